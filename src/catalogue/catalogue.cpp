@@ -1,0 +1,113 @@
+// The catalogue data, lookup by code, stock draw-down and the table of available articles.
+#include "catalogue/catalogue.h"
+
+#include "console/console.h"
+
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+Article catalogue[] = {
+    {10001, "armadio TP2", 'r', "Eco", "plstc", 10, 210, 0.05F, 6},
+    {10002, "armadio TP2", 'g', "Eco", "plstc", 10, 220, 0.05F, 3},
+    {10003, "mobile dattilo", 'r', "Eco", "plstc", 5, 50, 0.05F, 30},
+    {10004, "mobile dattilo", 'g', "Eco", "plstc", 3, 50, 0.05F, 22},
+    {10005, "poltroncina TP2", 'v', "Eco", "plstc", 3, 150, 0.03F, 20},
+    {10006, "poltroncina TP2", 'r', "Eco", "plstc", 4, 150, 0.03F, 21},
+    {10007, "scrivania TP2", 'g', "Eco", "Truc", 8, 250, 0.05F, 22},
+    {10008, "scrivania TP2", 'b', "Eco", "Truc", 7, 220, 0.05F, 26},
+    {10009, "sedia", 'v', "Eco", "plstc", 2, 35, 0.02F, 77},
+    {10010, "sedia", 'r', "Eco", "plstc", 2, 40, 0.02F, 66},
+    {20001, "poltrona TP1", 'n', "MegaT", "pelle", 3, 300, 0.03F, 8},
+    {20002, "poltrona TP1", 'm', "MegaT", "pelle", 3, 250, 0.03F, 5},
+    {20003, "scrivania TP1", 'n', "MegaT", "Legno", 5, 300, 0.05F, 11},
+    {30001, "armadio TP1", 'r', "std", "plstc", 10, 250, 0.05F, 20},
+    {30002, "armadio TP1", 'g', "std", "plstc", 10, 260, 0.05F, 22},
+    {30003, "armadio TP2", 'n', "std", "Truc", 12, 180, 0.05F, 7},
+    {30004, "armadio TP2", 'b', "std", "Truc", 12, 180, 0.05F, 12},
+    {30005, "mobile dattilo", 'n', "std", "Truc", 4, 45, 0.05F, 10},
+    {30006, "mobile dattilo", 'b', "std", "Truc", 4, 45, 0.05F, 1},
+    {30007, "poltrona TP1", 'v', "std", "stoffa", 2, 200, 0.03F, 8},
+    {30008, "poltrona TP1", 'r', "std", "stoffa", 2, 200, 0.03F, 7},
+    {30009, "poltroncina TP1", 'b', "std", "stoffa", 3, 200, 0.03F, 11},
+    {30010, "poltroncina TP1", 'n', "std", "stoffa", 4, 210, 0.03F, 16},
+    {30011, "poltroncina TP2", 'n', "std", "stoffa", 3, 180, 0.03F, 24},
+    {30012, "poltroncina TP2", 'm', "std", "stoffa", 4, 190, 0.03F, 24},
+    {30013, "schedario", 'r', "std", "plstc", 4, 70, 0.05F, 9},
+    {30014, "schedario", 'g', "std", "plstc", 5, 75, 0.05F, 4},
+    {30015, "scrivania TP1", 'b', "std", "lamin", 6, 250, 0.05F, 7},
+    {30016, "scrivania TP2", 'n', "std", "lamin", 8, 260, 0.05F, 12},
+    {30017, "scrivania TP2", 'r', "std", "lamin", 7, 260, 0.05F, 17},
+    {30018, "sedia", 'n', "std", "stoffa", 2, 60, 0.02F, 44},
+    {30019, "sedia", 'm', "std", "stoffa", 2, 65, 0.02F, 74},
+    {30020, "tavolo riunioni", 'r', "std", "plstc", 8, 300, 0.05F, 10},
+    {30021, "tavolo riunioni", 'g', "std", "plstc", 8, 280, 0.05F, 12},
+    {40001, "armadio TP1", 'n', "Top", "Legno", 12, 350, 0.05F, 10},
+    {40002, "armadio TP1", 'b', "Top", "Legno", 12, 350, 0.05F, 5},
+    {40003, "poltroncina TP1", 'r', "Top", "alcan", 3, 220, 0.03F, 9},
+    {40004, "poltroncina TP1", 'g', "Top", "alcan", 4, 230, 0.03F, 23},
+    {40005, "schedario", 'n', "Top", "Legno", 5, 60, 0.05F, 14},
+    {40006, "schedario", 'b', "Top", "Legno", 4, 75, 0.05F, 19},
+    {40007, "scrivania TP1", 'r', "Top", "Legno", 6, 350, 0.05F, 5},
+    {40008, "scrivania TP1", 'g', "Top", "Legno", 7, 340, 0.05F, 9},
+    {40009, "tavolo riunioni", 'n', "Top", "Legno", 9, 450, 0.05F, 9},
+    {40010, "tavolo riunioni", 'b', "Top", "Legno", 9, 400, 0.05F, 8},
+};
+static_assert(std::size(catalogue) == CATALOGUE_SIZE, "the catalogue has CATALOGUE_SIZE rows");
+
+std::int32_t article_count = 0;
+
+std::int32_t find_article(std::int32_t code) {
+    for (std::int32_t index = 0; index < article_count; ++index) {
+        if (catalogue[index].code == code) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
+    const std::int64_t left = std::int64_t{catalogue[index].stock} - quantity;
+    return left >= std::numeric_limits<std::int32_t>::min() &&
+           left <= std::numeric_limits<std::int32_t>::max();
+}
+
+void take_from_stock(std::int32_t index, std::int32_t quantity) {
+    if (can_take_from_stock(index, quantity)) {
+        catalogue[index].stock -= quantity;
+    }
+}
+
+std::int32_t mon_hundredths(const Article& article) {
+    // The nearest whole number: the stored single-precision values lie just above or below
+    // the decimal fractions they stand for.
+    const double hundredths = static_cast<double>(article.mon) * 100.0;
+    return static_cast<std::int32_t>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
+}
+
+void show_catalogue() {
+    write_text("\n\n\n Articoli disponibili:\n");
+    write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
+    print_rule();
+    for (std::int32_t index = 0; index < article_count; ++index) {
+        const Article& article = catalogue[index];
+        write_char('\n');
+        write_int(article.code);
+        write_char('\t');
+        write_char(article.colour);
+        write_text("    ");
+        write_text(article.series);
+        write_char('\t');
+        write_text(article.material);
+        write_char('\t');
+        write_int(article.weight, 4);
+        write_char('\t');
+        write_int(article.cost, 3);
+        write_char('\t');
+        write_int(mon_hundredths(article), 3);
+        write_char('\t');
+        write_int(article.stock, 3);
+        write_char('\t');
+        write_text(article.name);
+    }
+}

@@ -1,0 +1,67 @@
+// Console input and output shared by every dialogue: one buffered reader, one output buffer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Width of the dashed rule that frames the tables.
+constexpr int RULE_WIDTH = 79;
+
+// What a read found. A read that did not find its item says why, so each dialogue can
+// answer in its own words.
+enum class ReadStatus {
+    ok,           // the item was read
+    not_a_number, // read_int met something else, or a number outside the int32 range
+    ended,        // standard input has no more bytes (a read error counts the same)
+};
+
+struct IntRead {
+    ReadStatus status;
+    std::int32_t value; // meaningful only when status is ok
+};
+
+struct CharRead {
+    ReadStatus status;
+    char value; // meaningful only when status is ok
+};
+
+// Skips white space (blank, tab, line feed, carriage return, vertical tab, form feed), then
+// reads an optional "+" or "-" directly followed by decimal digits, leading zeros allowed, and
+// stops at the first byte that is not a digit, leaving it for the next read. Anything else,
+// and a number outside the int32 range, gives not_a_number and discards the rest of that
+// input line, its line feed included. End of input before any digit gives ended.
+IntRead read_int();
+
+// Skips white space, then takes the bytes up to the next white space, which stays unread.
+// Stores at most capacity - 1 bytes and a terminating zero in word; the rest of a longer word
+// is consumed and dropped, and a UTF-8 character is never cut in half. Gives ended, with an
+// empty word, when input ends before the word starts. capacity must be at least 1.
+ReadStatus read_word(char* word, int capacity);
+
+// Takes the very next byte, white space included, skipping nothing.
+CharRead read_char();
+
+// True once a read has given ended: no answer can come any more.
+bool input_has_ended();
+
+// Appends to the pending output; nothing reaches standard output before flush_output or a
+// read that has to wait for input. A write that standard output refuses ends the program
+// at once with a message on standard error and a non-zero exit status.
+void write_text(std::string_view text);
+void write_char(char c);
+// Writes value in decimal, right-aligned with blanks in at least width columns; a wider
+// number is written whole.
+void write_int(std::int64_t value, int width = 0);
+
+// Writes RULE_WIDTH dashes, no line break before or after.
+void print_rule();
+
+// Writes all pending output to standard output.
+void flush_output();
+
+// Writes all pending output, then waits for a key press where the console can give one.
+void wait_for_key_at_end();
+
+// Forgets buffered input, pending output and the end-of-input mark, as at the start of a
+// run. The program never needs it; in-process test drivers call it between runs.
+void reset_console();

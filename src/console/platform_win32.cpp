@@ -1,0 +1,47 @@
+// Console services on Windows: the C runtime's descriptors in text mode, and "pause".
+#include "console/platform.h"
+
+#include <cstdlib>
+#include <io.h>
+
+namespace {
+
+// _write takes an unsigned count; large blocks go in pieces of this size.
+constexpr std::size_t MAX_CHUNK = 1U << 30U;
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const unsigned chunk = static_cast<unsigned>(size < MAX_CHUNK ? size : MAX_CHUNK);
+        const int written = ::_write(fd, data, chunk);
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+// Text mode turns the console's CR LF into LF, so a typed line reaches the reader ending in
+// one line feed, as on every other platform.
+std::size_t platform_read_input(char* buffer, std::size_t capacity) {
+    const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
+    const int got = ::_read(0, buffer, chunk);
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+bool platform_write_output(const char* data, std::size_t size) {
+    return write_all(1, data, size);
+}
+
+void platform_write_error(const char* data, std::size_t size) {
+    (void)write_all(2, data, size);
+}
+
+// The command interpreter's "pause" asks for a key and waits for it; its result does not
+// matter, the program ends all the same.
+void platform_wait_for_key() {
+    (void)std::system("pause");
+}

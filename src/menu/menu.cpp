@@ -1,0 +1,65 @@
+// The main menu loop and the start-up reset.
+#include "menu/menu.h"
+
+#include "catalogue/catalogue.h"
+#include "console/console.h"
+#include "estravoline_config.h"
+#include "roomlist/roomlist.h"
+
+namespace {
+
+void write_menu() {
+    write_text("\n\n _______________________________________________________\n");
+    write_text("\n\n\t\t ESTRAVOLINE");
+    write_text("\n\n _______________________________________________________\n");
+    write_text("\n\n\t\t Esprimi la scelta tra le opzioni seguenti");
+    write_text("\n\t\t Quando vuoi terminare batti uno 0 (zero)\n\n");
+    write_text("\n\t\t 1 - Componi una lista per una stanza tipo");
+    write_text("\n\t\t 2 - Manutenzione");
+    write_text("\n\t\t 3 - Cambio della Password");
+    write_text("\n\n\n\t\t 0 - esci dal sistema\n\n \t -->");
+}
+
+} // namespace
+
+void reset_at_start() {
+    article_count = CATALOGUE_SIZE;
+    room_list.room_name[0] = '\0';
+    for (int slot = 0; slot < MAX_LIST_LINES; ++slot) {
+        room_list.line_codes[slot] = 0;
+        room_list.line_quantities[slot] = 0;
+    }
+}
+
+int run_main_menu() {
+    reset_at_start();
+    std::int32_t current_password = initial_password;
+    for (;;) {
+        write_menu();
+        const IntRead choice = read_int();
+        if (choice.status == ReadStatus::ended) {
+            break;
+        }
+        if (choice.status == ReadStatus::ok && choice.value == 0) {
+            write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
+            wait_for_key_at_end();
+            return 0;
+        }
+        if (choice.status == ReadStatus::ok && choice.value == 1) {
+            compose_room_list();
+        } else if (choice.status == ReadStatus::ok && choice.value == 2) {
+            ask_for_maintenance(current_password);
+        } else if (choice.status == ReadStatus::ok && choice.value == 3) {
+            current_password = change_password(current_password);
+        } else {
+            write_text("\n ******** le scelte sono solo 0,1,2,3, ripetere");
+        }
+        if (input_has_ended()) {
+            break;
+        }
+    }
+    // No answer can come any more: the run ends as after choice 0, with no key to wait for.
+    write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
+    flush_output();
+    return 0;
+}

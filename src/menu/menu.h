@@ -1,0 +1,25 @@
+// The program's entry: the main menu loop, the start-up reset and the maintenance password.
+#pragma once
+
+#include <cstdint>
+
+// Runs the whole program: the reset, then the menu until choice 0 or the end of input, which
+// both end it with the closing line. Returns the exit status, always 0; an answer that is not
+// a menu choice is refused and the menu comes again.
+int run_main_menu();
+
+// Prepares the in-memory state once before the first menu: article_count and an empty list.
+void reset_at_start();
+
+// The maintenance dialogue of menu choice 2: asks for the password and enters maintenance
+// when the answer equals current_password. A wrong answer, or one that is not a number, is
+// refused without showing either number; nothing changes.
+void ask_for_maintenance(std::int32_t current_password);
+
+// Writes the maintenance header; reads and changes nothing.
+void enter_maintenance();
+
+// Menu choice 3: asks for the password in force, then the new one, and returns the password
+// in force afterwards. A wrong old password, a new one equal to it, an answer that is not a
+// number and the end of input all leave it unchanged.
+std::int32_t change_password(std::int32_t current_password);

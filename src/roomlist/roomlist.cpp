@@ -1,0 +1,112 @@
+// The room list dialogue: room name, codes and quantities, stock checks and draw-down.
+#include "roomlist/roomlist.h"
+
+#include "catalogue/catalogue.h"
+#include "console/console.h"
+
+RoomList room_list;
+
+std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
+    const Article& article = catalogue[index];
+    if (line_count >= MAX_LIST_LINES) {
+        write_text("\n\n Lista completa: al massimo ");
+        write_int(MAX_LIST_LINES);
+        write_text(" righe, batti 0 per chiudere la lista\n");
+        return line_count;
+    }
+    write_text("\n Hai scelto il codice ");
+    write_int(article.code);
+    write_text(", quanti ne vuoi?  ");
+    const IntRead quantity = read_int();
+    if (quantity.status == ReadStatus::ended) {
+        return line_count;
+    }
+    if (quantity.status == ReadStatus::not_a_number) {
+        write_text("\n\n Richiesta non valida: la quantita' deve essere un numero intero\n");
+        return line_count;
+    }
+    if (quantity.value > article.stock) {
+        write_text("\n\n Richiesta di  ");
+        write_int(quantity.value);
+        write_text(" superiore a magazzino di ");
+        write_int(article.stock);
+        write_char('\n');
+        return line_count;
+    }
+    if (!can_take_from_stock(index, quantity.value)) {
+        write_text("\n\n Richiesta di  ");
+        write_int(quantity.value);
+        write_text(" non accettata: il magazzino di ");
+        write_int(article.stock);
+        write_text(" supererebbe il massimo\n");
+        return line_count;
+    }
+    room_list.line_codes[line_count] = article.code;
+    room_list.line_quantities[line_count] = quantity.value;
+    write_text("\t\t\t\t\t\tOK INSERITO  ");
+    write_int(article.code);
+    take_from_stock(index, quantity.value);
+    write_text("\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n");
+    return line_count + 1;
+}
+
+namespace {
+
+// Codes and quantities until code 0. Returns false when the input ended first.
+bool take_lines() {
+    for (;;) {
+        write_text("\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->");
+        const IntRead code = read_int();
+        if (code.status == ReadStatus::ended) {
+            return false;
+        }
+        if (code.status == ReadStatus::not_a_number) {
+            write_text("\n\n\n   ERRORE nei dati, il codice deve essere un numero");
+            continue;
+        }
+        if (code.value == 0) {
+            return true;
+        }
+        if (code.value < 0) {
+            continue;
+        }
+        const std::int32_t index = find_article(code.value);
+        if (index < 0) {
+            write_text("\n\n\n   ERRORE nei dati, il prodotto ");
+            write_int(code.value);
+            write_text(" non esiste");
+            continue;
+        }
+        room_list.line_count = add_line(index, room_list.line_count);
+        if (input_has_ended()) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+void compose_room_list() {
+    room_list.line_count = 0;
+    write_text("\n***LISTA ESTRAVOLINE***\n");
+    write_text("\n\n dammi il nome della stanza (max 14 car)");
+    if (read_word(room_list.room_name, ROOM_NAME_MAX + 1) == ReadStatus::ended) {
+        return;
+    }
+    show_catalogue();
+    write_text("\n\nStai preparando l'estravoline per la stanza:--> ");
+    write_text(room_list.room_name);
+    write_text("\n\n");
+    if (!take_lines()) {
+        return;
+    }
+    write_text("\n***FINE INSERIMENTO****\n");
+    write_text("\n\nHai inserito la stanza: --> ");
+    write_text(room_list.room_name);
+    print_room_report();
+    // The first read takes what followed the final 0, normally the line feed that ended its
+    // line; the second is the user's key.
+    if (read_char().status == ReadStatus::ok) {
+        (void)read_char();
+    }
+}

@@ -1,0 +1,34 @@
+// The furnishing list for one room: the dialogue that fills it and the report that closes it.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MAX_LIST_LINES = 10; // line slots in a list
+constexpr int ROOM_NAME_MAX = 14;  // most characters (bytes) in a room name
+
+struct RoomList {
+    char room_name[ROOM_NAME_MAX + 1];
+    std::int32_t line_codes[MAX_LIST_LINES];
+    std::int32_t line_quantities[MAX_LIST_LINES]; // goes with the slot of the same number
+    std::int32_t line_count; // lines fill slots 0 to line_count - 1, in the order accepted
+};
+
+// The one list, reused by every room of the run.
+extern RoomList room_list;
+
+// The whole dialogue for one room: the name, the catalogue, codes and quantities until code
+// 0, then the report and a key. A code or quantity that is not a number is refused with a
+// message and asked again; when the input ends it returns at once, and input_has_ended()
+// tells the caller.
+void compose_room_list();
+
+// Asks the quantity for the article at index (from find_article) and adds it as the line in
+// slot line_count, drawing the stock down. Returns the new line count: line_count + 1 when
+// the line was added, line_count when it was refused (above the stock, a stock that would
+// leave the int32 range, no slot left, an answer that is not a number, the end of input).
+std::int32_t add_line(std::int32_t index, std::int32_t line_count);
+
+// Writes the report of room_list: the line count, a row per line with its weight and price,
+// the totals in kilograms and euros, and the request for a key. Products and totals are
+// computed in 64 bits and written whole.
+void print_room_report();
