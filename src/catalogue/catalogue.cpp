@@ -4,8 +4,10 @@
 #include "console/console.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 Article catalogue[] = {
     {10001, "armadio TP2", 'r', "Eco", "plstc", 10, 210, 0.05F, 6},
@@ -85,29 +87,68 @@ std::int32_t mon_hundredths(const Article& article) {
     return static_cast<std::int32_t>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
 }
 
+namespace {
+
+// A row of the listing changes only in its stock, and the listing is most of what a room list
+// writes. So the text before the stock and the text after it are formatted once, at the
+// first listing, and copied from here after that.
+constexpr int ROW_HEAD_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE + 1 +
+                                  MATERIAL_SIZE + 1 + 3 * (MAX_NUMBER_FIELD + 1);
+struct ListingRow {
+    char head[ROW_HEAD_CAPACITY]; // "\n10001\tr    Eco\tplstc\t  10\t210\t  5\t"
+    int head_size;
+    char tail[1 + NAME_SIZE]; // "\tarmadio TP2"
+    int tail_size;
+};
+
+ListingRow listing_rows[CATALOGUE_SIZE];
+bool listing_rows_ready = false;
+
+void append(char* row, int& size, std::string_view text) {
+    std::memcpy(row + size, text.data(), text.size());
+    size += static_cast<int>(text.size());
+}
+
+void prepare_listing_rows() {
+    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
+        const Article& article = catalogue[index];
+        ListingRow& row = listing_rows[index];
+        row.head_size = 0;
+        append(row.head, row.head_size, "\n");
+        row.head_size += format_int(row.head + row.head_size, article.code);
+        append(row.head, row.head_size, "\t");
+        append(row.head, row.head_size, std::string_view(&article.colour, 1));
+        append(row.head, row.head_size, "    ");
+        append(row.head, row.head_size, article.series);
+        append(row.head, row.head_size, "\t");
+        append(row.head, row.head_size, article.material);
+        append(row.head, row.head_size, "\t");
+        row.head_size += format_int(row.head + row.head_size, article.weight, 4);
+        append(row.head, row.head_size, "\t");
+        row.head_size += format_int(row.head + row.head_size, article.cost, 3);
+        append(row.head, row.head_size, "\t");
+        row.head_size += format_int(row.head + row.head_size, mon_hundredths(article), 3);
+        append(row.head, row.head_size, "\t");
+        row.tail_size = 0;
+        append(row.tail, row.tail_size, "\t");
+        append(row.tail, row.tail_size, article.name);
+    }
+    listing_rows_ready = true;
+}
+
+} // namespace
+
 void show_catalogue() {
+    if (!listing_rows_ready) {
+        prepare_listing_rows();
+    }
     write_text("\n\n\n Articoli disponibili:\n");
     write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
     for (std::int32_t index = 0; index < article_count; ++index) {
-        const Article& article = catalogue[index];
-        write_char('\n');
-        write_int(article.code);
-        write_char('\t');
-        write_char(article.colour);
-        write_text("    ");
-        write_text(article.series);
-        write_char('\t');
-        write_text(article.material);
-        write_char('\t');
-        write_int(article.weight, 4);
-        write_char('\t');
-        write_int(article.cost, 3);
-        write_char('\t');
-        write_int(mon_hundredths(article), 3);
-        write_char('\t');
-        write_int(article.stock, 3);
-        write_char('\t');
-        write_text(article.name);
+        const ListingRow& row = listing_rows[index];
+        write_text(std::string_view(row.head, static_cast<std::size_t>(row.head_size)));
+        write_int(catalogue[index].stock, 3);
+        write_text(std::string_view(row.tail, static_cast<std::size_t>(row.tail_size)));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "console/platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,30 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 64 * 1024;
 constexpr std::string_view RULE =
     "-------------------------------------------------------------------------------";
 static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
+
+// "00" to "99", for writing numbers two digits at a time.
+constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The numbers 0 to 999 right-aligned in three columns, "  0" to "999": the listing's narrow
+// fields are copied from here without a division or a data-dependent branch.
+struct PaddedNumbers {
+    char text[1000][3];
+};
+
+constexpr PaddedNumbers make_padded_numbers() {
+    PaddedNumbers table{};
+    for (int number = 0; number < 1000; ++number) {
+        char* field = table.text[number];
+        field[0] = number >= 100 ? static_cast<char>('0' + number / 100) : ' ';
+        field[1] = number >= 10 ? static_cast<char>('0' + number / 10 % 10) : ' ';
+        field[2] = static_cast<char>('0' + number % 10);
+    }
+    return table;
+}
+
+constexpr PaddedNumbers PADDED_NUMBERS = make_padded_numbers();
 
 constexpr std::string_view OUTPUT_FAILED =
     "estravoline: impossibile scrivere sull'uscita standard\n";
@@ -100,6 +125,29 @@ void discard_line() {
             return;
         }
     }
+}
+
+// A text that does not fit in what is left of the buffer: the buffer goes out first, and a
+// text as large as the buffer goes out directly.
+[[gnu::noinline]] void write_text_after_flush(std::string_view text) {
+    flush_output();
+    if (text.size() >= OUTPUT_BUFFER_SIZE) {
+        send(text.data(), text.size());
+        return;
+    }
+    std::memcpy(output.bytes, text.data(), text.size());
+    output.used = text.size();
+}
+
+// How many decimal digits magnitude has.
+int count_digits(std::uint64_t magnitude) {
+    int digits = 1;
+    while (magnitude >= 10000) {
+        magnitude /= 10000;
+        digits += 4;
+    }
+    return digits + (magnitude >= 10 ? 1 : 0) + (magnitude >= 100 ? 1 : 0) +
+           (magnitude >= 1000 ? 1 : 0);
 }
 
 IntRead refuse_number() {
@@ -199,15 +247,13 @@ bool input_has_ended() {
 }
 
 void write_text(std::string_view text) {
-    if (text.size() > OUTPUT_BUFFER_SIZE - output.used) {
-        flush_output();
-        if (text.size() >= OUTPUT_BUFFER_SIZE) {
-            send(text.data(), text.size());
-            return;
-        }
+    // The common case, a short text that fits, stays small enough to be inlined.
+    if (text.size() <= OUTPUT_BUFFER_SIZE - output.used) {
+        std::memcpy(output.bytes + output.used, text.data(), text.size());
+        output.used += text.size();
+        return;
     }
-    std::memcpy(output.bytes + output.used, text.data(), text.size());
-    output.used += text.size();
+    write_text_after_flush(text);
 }
 
 void write_char(char c) {
@@ -217,24 +263,51 @@ void write_char(char c) {
     output.bytes[output.used++] = c;
 }
 
-void write_int(std::int64_t value, int width) {
-    // Digits are written from the right end of a field wide enough for any int64 and the
-    // widest padding asked for in this program.
-    char field[32];
-    char* start = field + sizeof field;
+int format_int(char* field, std::int64_t value, int width) {
+    // Small non-negative numbers in a field of three or more columns, the listing's narrow
+    // columns, are copied from a table; the others are written from the right, two digits at
+    // a time to halve the divisions.
+    char* const start = field;
+    for (int column = std::min(width, MAX_NUMBER_WIDTH); column > 3; --column) {
+        *field++ = ' ';
+    }
+    if (value >= 0 && value < 1000 && width >= 3) {
+        std::memcpy(field, PADDED_NUMBERS.text[value], 3);
+        return static_cast<int>(field + 3 - start);
+    }
+    field = start;
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    const int length = count_digits(magnitude) + (value < 0 ? 1 : 0);
+    for (int column = std::min(width, MAX_NUMBER_WIDTH); column > length; --column) {
+        *field++ = ' ';
+    }
     if (value < 0) {
-        *--start = '-';
+        *field = '-';
     }
-    while (field + sizeof field - start < width && start > field) {
-        *--start = ' ';
+    field += length;
+    const int size = static_cast<int>(field - start);
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--field = DIGIT_PAIRS[pair + 1];
+        *--field = DIGIT_PAIRS[pair];
     }
-    write_text(std::string_view(start, static_cast<std::size_t>(field + sizeof field - start)));
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        *--field = DIGIT_PAIRS[pair + 1];
+        *--field = DIGIT_PAIRS[pair];
+    } else {
+        *--field = static_cast<char>('0' + magnitude);
+    }
+    return size;
+}
+
+void write_int(std::int64_t value, int width) {
+    if (OUTPUT_BUFFER_SIZE - output.used < static_cast<std::size_t>(MAX_NUMBER_FIELD)) {
+        flush_output();
+    }
+    output.used += static_cast<std::size_t>(format_int(output.bytes + output.used, value, width));
 }
 
 void print_rule() {

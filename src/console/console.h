@@ -50,8 +50,17 @@ bool input_has_ended();
 void write_text(std::string_view text);
 void write_char(char c);
 // Writes value in decimal, right-aligned with blanks in at least width columns; a wider
-// number is written whole.
+// number is written whole. A width above MAX_NUMBER_WIDTH counts as MAX_NUMBER_WIDTH.
 void write_int(std::int64_t value, int width = 0);
+
+// The widest field that write_int and format_int pad to, and the room that format_int needs:
+// any int64 with its sign, padded.
+constexpr int MAX_NUMBER_WIDTH = 12;
+constexpr int MAX_NUMBER_FIELD = 20 + 1 + MAX_NUMBER_WIDTH;
+
+// Formats value into field as write_int would write it and returns how many bytes it used.
+// field must have room for MAX_NUMBER_FIELD bytes; no terminating zero is added.
+int format_int(char* field, std::int64_t value, int width = 0);
 
 // Writes RULE_WIDTH dashes, no line break before or after.
 void print_rule();
