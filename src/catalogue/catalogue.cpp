@@ -96,8 +96,8 @@ constexpr int ROW_HEAD_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE
                                   MATERIAL_SIZE + 1 + 3 * (MAX_NUMBER_FIELD + 1);
 struct ListingRow {
     char head[ROW_HEAD_CAPACITY]; // "\n10001\tr    Eco\tplstc\t  10\t210\t  5\t"
+    char tail[1 + NAME_SIZE];     // "\tarmadio TP2"
     int head_size;
-    char tail[1 + NAME_SIZE]; // "\tarmadio TP2"
     int tail_size;
 };
 

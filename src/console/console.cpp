@@ -9,17 +9,18 @@
 
 namespace {
 
-constexpr std::size_t INPUT_BUFFER_SIZE = 64 * 1024;
-constexpr std::size_t OUTPUT_BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
+constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
 constexpr std::string_view RULE =
     "-------------------------------------------------------------------------------";
 static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
 
 // "00" to "99", for writing numbers two digits at a time.
-constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The numbers 0 to 999 right-aligned in three columns, "  0" to "999": the listing's narrow
 // fields are copied from here without a division or a data-dependent branch.
@@ -159,7 +160,8 @@ IntRead refuse_number() {
 // do not form UTF-8 are left as they are.
 int without_cut_character(const char* word, int kept) {
     int start = kept;
-    while (start > 0 && kept - start < 3 && is_utf8_continuation(static_cast<unsigned char>(word[start - 1]))) {
+    while (start > 0 && kept - start < 3 &&
+           is_utf8_continuation(static_cast<unsigned char>(word[start - 1]))) {
         --start;
     }
     if (start > 0 && static_cast<unsigned char>(word[start - 1]) >= 0xC0) {

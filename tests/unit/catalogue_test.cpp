@@ -27,14 +27,14 @@ TEST_F(CatalogueTest, FindArticleGivesTheIndexOrMinusOne) {
         std::int32_t code;
         std::int32_t index;
     } cases[] = {
-        {10001, 0},  // first row
-        {10009, 8},  // the typical run's chair
-        {30001, 13}, // first of the std series
-        {30021, 33}, // last of the std series
-        {40010, 43}, // last row
-        {10011, -1}, // five digits, between two series
-        {19999, -1}, // five digits, not in the table
-        {0, -1},     // the code that ends a list
+        {10001, 0},   // first row
+        {10009, 8},   // the typical run's chair
+        {30001, 13},  // first of the std series
+        {30021, 33},  // last of the std series
+        {40010, 43},  // last row
+        {10011, -1},  // five digits, between two series
+        {19999, -1},  // five digits, not in the table
+        {0, -1},      // the code that ends a list
         {-10001, -1}, // negative
     };
     for (const auto& c : cases) {

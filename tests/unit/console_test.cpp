@@ -182,11 +182,11 @@ struct IntFormatCase {
 
 TEST(WriteInt, FormatsLikeDecimalFieldsOfAWidth) {
     const IntFormatCase cases[] = {
-        {0, 0, "0"},                                           // zero
-        {5, 3, "  5"},                                         // padded on the left
-        {1234, 3, "1234"},                                     // wider than its field: whole
-        {-5, 4, "  -5"},                                       // the sign counts in the width
-        {-25769796000, 0, "-25769796000"},                     // beyond int32
+        {0, 0, "0"},                       // zero
+        {5, 3, "  5"},                     // padded on the left
+        {1234, 3, "1234"},                 // wider than its field: whole
+        {-5, 4, "  -5"},                   // the sign counts in the width
+        {-25769796000, 0, "-25769796000"}, // beyond int32
         {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"}, // no overflow
     };
     for (const IntFormatCase& c : cases) {
