@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Measures a long scripted session of estravoline against its yardsticks and prints a table.
+
+The session: LISTS room lists of ten lines each (codes cycling through the catalogue,
+quantities 0, 1 and -1), each followed by one refused menu choice, then 0. It is piped from
+a file with standard output on /dev/null. Runs are interleaved, round after round, and the
+best and the median of each are reported:
+
+  - cat writing the program's own output bytes from a file to /dev/null (the floor);
+  - plain_reference.c, the same dialogue written with printf and scanf;
+  - write calls for the session, counted with strace when it is installed;
+  - start-up: the first menu and out on "0", against plain_menu.c;
+  - peak resident memory of the program and of plain_menu.c.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+QUANTITIES = (0, 1, -1)
+
+
+def catalogue_codes(program):
+    """The article codes, read off the program's own listing."""
+    listing = subprocess.run([program], input=b"1\nx\n0\n\n0\n", stdout=subprocess.PIPE,
+                             check=True).stdout.decode("latin-1")
+    codes = [int(code) for code in re.findall(r"^(\d{5})\t", listing, re.M)]
+    if not codes:
+        sys.exit("bench: no article codes in the program's listing")
+    return codes
+
+
+def make_session(codes, lists):
+    parts = []
+    position = 0
+    for number in range(lists):
+        parts.append("1\nstanza%d\n" % number)
+        for _ in range(10):
+            parts.append("%d %d\n" % (codes[position % len(codes)],
+                                      QUANTITIES[position % len(QUANTITIES)]))
+            position += 1
+        parts.append("0\n\n9\n")
+    parts.append("0\n")
+    return "".join(parts).encode()
+
+
+def run(argv, stdin_path, stdout_path=os.devnull):
+    """Runs argv once; returns (seconds, exit status)."""
+    with open(stdin_path, "rb") as given, open(stdout_path, "wb") as taken:
+        start = time.perf_counter()
+        pid = os.posix_spawn(argv[0], argv, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, given.fileno(), 0),
+                                           (os.POSIX_SPAWN_DUP2, taken.fileno(), 1)])
+        _, status, usage = os.wait4(pid, 0)
+        seconds = time.perf_counter() - start
+    return seconds, os.waitstatus_to_exitcode(status)
+
+
+def interleaved(commands, rounds):
+    """Runs each (name, argv, stdin) once per round, in turn; returns name -> list of runs."""
+    results = {name: [] for name, _, _ in commands}
+    for _ in range(rounds):
+        for name, argv, stdin_path in commands:
+            seconds, status = run(argv, stdin_path)
+            if status != 0:
+                sys.exit("bench: %s exited with %d" % (name, status))
+            results[name].append(seconds)
+    return results
+
+
+def count_writes(argv, stdin_path, workdir):
+    if shutil.which("strace") is None:
+        return None
+    log = os.path.join(workdir, "strace.log")
+    with open(stdin_path, "rb") as given, open(os.devnull, "wb") as taken:
+        subprocess.run(["strace", "-f", "-qq", "-e", "trace=write", "-o", log] + argv,
+                       stdin=given, stdout=taken, check=True)
+    with open(log) as lines:
+        return sum(1 for line in lines if "write(" in line)
+
+
+def compile_c(source, target, static=False):
+    compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
+    if compiler is None:
+        sys.exit("bench: no C compiler for the yardsticks")
+    if static and subprocess.run([compiler, "-O2", "-static", "-o", target, source],
+                                 stderr=subprocess.DEVNULL).returncode == 0:
+        return
+    subprocess.run([compiler, "-O2", "-o", target, source], check=True)
+
+
+def peak_memory(launcher, argv, stdin_path, runs=5):
+    """The largest peak resident memory, in KiB, over a few runs under the small launcher."""
+    most = 0
+    for _ in range(runs):
+        with open(stdin_path, "rb") as given, open(os.devnull, "wb") as taken:
+            done = subprocess.run([launcher] + argv, stdin=given, stdout=taken,
+                                  stderr=subprocess.PIPE, check=True)
+        most = max(most, int(done.stderr.split()[-1]))
+    return most
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program", help="the estravoline executable")
+    parser.add_argument("--lists", type=int, default=5000, help="room lists in the session")
+    parser.add_argument("--rounds", type=int, default=21, help="interleaved rounds")
+    parser.add_argument("--starts", type=int, default=300, help="start-up runs of each")
+    options = parser.parse_args()
+    program = os.path.abspath(options.program)
+
+    with tempfile.TemporaryDirectory(prefix="estravoline-bench-") as workdir:
+        reference = os.path.join(workdir, "plain_reference")
+        plain_menu = os.path.join(workdir, "plain_menu")
+        compile_c(os.path.join(HERE, "plain_reference.c"), reference)
+        compile_c(os.path.join(HERE, "plain_menu.c"), plain_menu)
+        launcher = os.path.join(workdir, "peak_rss")
+        compile_c(os.path.join(HERE, "peak_rss.c"), launcher, static=True)
+
+        session = os.path.join(workdir, "session.in")
+        with open(session, "wb") as out:
+            out.write(make_session(catalogue_codes(program), options.lists))
+        expected = os.path.join(workdir, "session.out")
+        run([program], session, expected)  # also warms the caches
+        reference_out = os.path.join(workdir, "reference.out")
+        run([reference], session, reference_out)
+        with open(expected, "rb") as a, open(reference_out, "rb") as b:
+            identical = a.read() == b.read()
+        output_bytes = os.path.getsize(expected)
+        zero = os.path.join(workdir, "zero.in")
+        with open(zero, "wb") as out:
+            out.write(b"0\n")
+
+        session_runs = interleaved([
+            ("estravoline", [program], session),
+            ("cat", [shutil.which("cat"), expected], os.devnull),
+            ("plain_reference", [reference], session),
+        ], options.rounds)
+        start_runs = interleaved([
+            ("estravoline", [program], zero),
+            ("plain_menu", [plain_menu], zero),
+        ], options.starts)
+        writes = count_writes([program], session, workdir)
+        memory = {
+            "session": peak_memory(launcher, [program], session),
+            "start": peak_memory(launcher, [program], zero),
+            "plain": peak_memory(launcher, [plain_menu], zero),
+        }
+        input_bytes = os.path.getsize(session)
+
+    def best(runs):
+        return min(runs)
+
+    def median(runs):
+        return statistics.median(runs)
+
+    ms = 1000.0
+    ours = session_runs["estravoline"]
+    floor = session_runs["cat"]
+    plain = session_runs["plain_reference"]
+    print("session: %d lists, %d input bytes, %d output bytes; %d rounds, %d start-ups"
+          % (options.lists, input_bytes, output_bytes, options.rounds, options.starts))
+    print("output identical to the printf/scanf reference: %s" % ("yes" if identical else "NO"))
+    print()
+    print("| measure | estravoline | yardstick | ratio | target |")
+    print("|---|---:|---:|---:|---|")
+    print("| session, median ms, against cat | %.2f | %.2f | %.2f | at most 3 |"
+          % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor)))
+    print("| session, best ms, against cat | %.2f | %.2f | %.2f | at most 3 |"
+          % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor)))
+    print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | at least 5 faster |"
+          % (median(ours) * ms, median(plain) * ms, median(plain) / median(ours)))
+    if writes is None:
+        print("| write calls | (no strace) | | | |")
+    else:
+        allowed = output_bytes // 16384
+        print("| write calls | %d | %d | | at most 1 per 16 KiB plus a few |" % (writes, allowed))
+    print("| start-up, median ms, against plain C | %.3f | %.3f | %.2f | at most 1 |"
+          % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_menu"]) * ms,
+             median(start_runs["estravoline"]) / median(start_runs["plain_menu"])))
+    for what in ("session", "start"):
+        print("| peak memory KiB (%s), against plain C | %d | %d | %+d KiB | at most +1024 KiB |"
+              % (what, memory[what], memory["plain"], memory[what] - memory["plain"]))
+    if not identical:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
