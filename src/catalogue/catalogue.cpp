@@ -102,50 +102,47 @@ struct ListingRow {
 };
 
 ListingRow listing_rows[CATALOGUE_SIZE];
-bool listing_rows_ready = false;
+std::int32_t prepared_rows = 0; // rows 0 to prepared_rows - 1 are formatted
 
 void append(char* row, int& size, std::string_view text) {
     std::memcpy(row + size, text.data(), text.size());
     size += static_cast<int>(text.size());
 }
 
-void prepare_listing_rows() {
-    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        const Article& article = catalogue[index];
-        ListingRow& row = listing_rows[index];
-        row.head_size = 0;
-        append(row.head, row.head_size, "\n");
-        row.head_size += format_int(row.head + row.head_size, article.code);
-        append(row.head, row.head_size, "\t");
-        append(row.head, row.head_size, std::string_view(&article.colour, 1));
-        append(row.head, row.head_size, "    ");
-        append(row.head, row.head_size, article.series);
-        append(row.head, row.head_size, "\t");
-        append(row.head, row.head_size, article.material);
-        append(row.head, row.head_size, "\t");
-        row.head_size += format_int(row.head + row.head_size, article.weight, 4);
-        append(row.head, row.head_size, "\t");
-        row.head_size += format_int(row.head + row.head_size, article.cost, 3);
-        append(row.head, row.head_size, "\t");
-        row.head_size += format_int(row.head + row.head_size, mon_hundredths(article), 3);
-        append(row.head, row.head_size, "\t");
-        row.tail_size = 0;
-        append(row.tail, row.tail_size, "\t");
-        append(row.tail, row.tail_size, article.name);
-    }
-    listing_rows_ready = true;
+void prepare_listing_row(std::int32_t index) {
+    const Article& article = catalogue[index];
+    ListingRow& row = listing_rows[index];
+    row.head_size = 0;
+    append(row.head, row.head_size, "\n");
+    row.head_size += format_int(row.head + row.head_size, article.code);
+    append(row.head, row.head_size, "\t");
+    append(row.head, row.head_size, std::string_view(&article.colour, 1));
+    append(row.head, row.head_size, "    ");
+    append(row.head, row.head_size, article.series);
+    append(row.head, row.head_size, "\t");
+    append(row.head, row.head_size, article.material);
+    append(row.head, row.head_size, "\t");
+    row.head_size += format_int(row.head + row.head_size, article.weight, 4);
+    append(row.head, row.head_size, "\t");
+    row.head_size += format_int(row.head + row.head_size, article.cost, 3);
+    append(row.head, row.head_size, "\t");
+    row.head_size += format_int(row.head + row.head_size, mon_hundredths(article), 3);
+    append(row.head, row.head_size, "\t");
+    row.tail_size = 0;
+    append(row.tail, row.tail_size, "\t");
+    append(row.tail, row.tail_size, article.name);
 }
 
 } // namespace
 
 void show_catalogue() {
-    if (!listing_rows_ready) {
-        prepare_listing_rows();
-    }
     write_text("\n\n\n Articoli disponibili:\n");
     write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
     for (std::int32_t index = 0; index < article_count; ++index) {
+        if (index == prepared_rows) {
+            prepare_listing_row(prepared_rows++);
+        }
         const ListingRow& row = listing_rows[index];
         write_text(std::string_view(row.head, static_cast<std::size_t>(row.head_size)));
         write_int(catalogue[index].stock, 3);

@@ -184,6 +184,10 @@ TEST(WriteInt, FormatsLikeDecimalFieldsOfAWidth) {
     const IntFormatCase cases[] = {
         {0, 0, "0"},                       // zero
         {5, 3, "  5"},                     // padded on the left
+        {0, 3, "  0"},                     // zero in a field
+        {7, 4, "   7"},                    // one column more than three
+        {999, 3, "999"},                   // fills its field
+        {-1, 3, " -1"},                    // negative in a field
         {1234, 3, "1234"},                 // wider than its field: whole
         {-5, 4, "  -5"},                   // the sign counts in the width
         {-25769796000, 0, "-25769796000"}, // beyond int32
