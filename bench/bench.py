@@ -9,8 +9,9 @@ best and the median of each are reported:
   - cat writing the program's own output bytes from a file to /dev/null (the floor);
   - plain_reference.c, the same dialogue written with printf and scanf;
   - write calls for the session, counted with strace when it is installed;
-  - start-up: the first menu and out on "0", against plain_menu.c;
-  - peak resident memory of the program and of plain_menu.c.
+  - start-up: the first menu and out on "0", against plain_reference.c doing the same;
+  - peak resident memory of the program and of plain_reference.c, for the session and the
+    start-up.
 """
 
 import argparse
@@ -118,9 +119,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="estravoline-bench-") as workdir:
         reference = os.path.join(workdir, "plain_reference")
-        plain_menu = os.path.join(workdir, "plain_menu")
         compile_c(os.path.join(HERE, "plain_reference.c"), reference)
-        compile_c(os.path.join(HERE, "plain_menu.c"), plain_menu)
         launcher = os.path.join(workdir, "peak_rss")
         compile_c(os.path.join(HERE, "peak_rss.c"), launcher, static=True)
 
@@ -145,13 +144,14 @@ def main():
         ], options.rounds)
         start_runs = interleaved([
             ("estravoline", [program], zero),
-            ("plain_menu", [plain_menu], zero),
+            ("plain_reference", [reference], zero),
         ], options.starts)
         writes = count_writes([program], session, workdir)
         memory = {
-            "session": peak_memory(launcher, [program], session),
-            "start": peak_memory(launcher, [program], zero),
-            "plain": peak_memory(launcher, [plain_menu], zero),
+            "session": (peak_memory(launcher, [program], session),
+                        peak_memory(launcher, [reference], session)),
+            "start-up": (peak_memory(launcher, [program], zero),
+                         peak_memory(launcher, [reference], zero)),
         }
         input_bytes = os.path.getsize(session)
 
@@ -183,11 +183,11 @@ def main():
         allowed = output_bytes // 16384
         print("| write calls | %d | %d | | at most 1 per 16 KiB plus a few |" % (writes, allowed))
     print("| start-up, median ms, against plain C | %.3f | %.3f | %.2f | at most 1 |"
-          % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_menu"]) * ms,
-             median(start_runs["estravoline"]) / median(start_runs["plain_menu"])))
-    for what in ("session", "start"):
+          % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_reference"]) * ms,
+             median(start_runs["estravoline"]) / median(start_runs["plain_reference"])))
+    for what, (ours_kib, plain_kib) in memory.items():
         print("| peak memory KiB (%s), against plain C | %d | %d | %+d KiB | at most +1024 KiB |"
-              % (what, memory[what], memory["plain"], memory[what] - memory["plain"]))
+              % (what, ours_kib, plain_kib, ours_kib - plain_kib))
     if not identical:
         sys.exit(1)
 

@@ -139,10 +139,10 @@ void show_catalogue() {
     write_text("\n\n\n Articoli disponibili:\n");
     write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
+    for (; prepared_rows < article_count; ++prepared_rows) {
+        prepare_listing_row(prepared_rows);
+    }
     for (std::int32_t index = 0; index < article_count; ++index) {
-        if (index == prepared_rows) {
-            prepare_listing_row(prepared_rows++);
-        }
         const ListingRow& row = listing_rows[index];
         write_text(std::string_view(row.head, static_cast<std::size_t>(row.head_size)));
         write_int(catalogue[index].stock, 3);

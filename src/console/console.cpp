@@ -129,7 +129,8 @@ void discard_line() {
 }
 
 // A text that does not fit in what is left of the buffer: the buffer goes out first, and a
-// text as large as the buffer goes out directly.
+// text as large as the buffer goes out directly. Kept out of line so that write_text, called
+// for every piece of every message, stays small enough to be inlined.
 [[gnu::noinline]] void write_text_after_flush(std::string_view text) {
     flush_output();
     if (text.size() >= OUTPUT_BUFFER_SIZE) {
@@ -149,6 +150,37 @@ int count_digits(std::uint64_t magnitude) {
     }
     return digits + (magnitude >= 10 ? 1 : 0) + (magnitude >= 100 ? 1 : 0) +
            (magnitude >= 1000 ? 1 : 0);
+}
+
+// format_int for any number: the padding and the sign, then the digits from the right, two at
+// a time to halve the divisions.
+[[gnu::noinline]] int format_any_int(char* field, std::int64_t value, int width) {
+    char* const start = field;
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const int length = count_digits(magnitude) + (value < 0 ? 1 : 0);
+    for (int column = std::min(width, MAX_NUMBER_WIDTH); column > length; --column) {
+        *field++ = ' ';
+    }
+    if (value < 0) {
+        *field = '-';
+    }
+    field += length;
+    const int size = static_cast<int>(field - start);
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--field = DIGIT_PAIRS[pair + 1];
+        *--field = DIGIT_PAIRS[pair];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        *--field = DIGIT_PAIRS[pair + 1];
+        *--field = DIGIT_PAIRS[pair];
+    } else {
+        *--field = static_cast<char>('0' + magnitude);
+    }
+    return size;
 }
 
 IntRead refuse_number() {
@@ -186,25 +218,22 @@ IntRead read_int() {
     if (!is_digit(c)) {
         return refuse_number();
     }
-    // The magnitude is kept within the int32 range as it grows; further digits are still
-    // taken, so that a number far too long is refused whole.
-    const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
-    std::uint32_t magnitude = 0;
-    bool too_big = false;
+    // The magnitude grows in 64 bits and stops growing once it is past any int32; further
+    // digits are still taken, so that a number far too long is refused whole.
+    constexpr std::uint64_t PAST_INT32 = std::uint64_t{1} << 32U;
+    std::uint64_t magnitude = 0;
     do {
-        const auto digit = static_cast<std::uint32_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) {
-            too_big = true;
-        } else {
-            magnitude = magnitude * 10 + digit;
+        if (magnitude < PAST_INT32) {
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
         }
         ++input.next;
         c = peek_byte();
     } while (is_digit(c));
-    if (too_big) {
+    if (magnitude > (negative ? 2147483648U : 2147483647U)) {
         return refuse_number();
     }
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : magnitude;
+    const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
+    const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
     return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
 }
 
@@ -267,42 +296,16 @@ void write_char(char c) {
 
 int format_int(char* field, std::int64_t value, int width) {
     // Small non-negative numbers in a field of three or more columns, the listing's narrow
-    // columns, are copied from a table; the others are written from the right, two digits at
-    // a time to halve the divisions.
-    char* const start = field;
-    for (int column = std::min(width, MAX_NUMBER_WIDTH); column > 3; --column) {
-        *field++ = ' ';
-    }
+    // columns, are copied from a table; this part stays small enough to be inlined.
     if (value >= 0 && value < 1000 && width >= 3) {
+        char* const start = field;
+        for (int column = std::min(width, MAX_NUMBER_WIDTH); column > 3; --column) {
+            *field++ = ' ';
+        }
         std::memcpy(field, PADDED_NUMBERS.text[value], 3);
         return static_cast<int>(field + 3 - start);
     }
-    field = start;
-    std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const int length = count_digits(magnitude) + (value < 0 ? 1 : 0);
-    for (int column = std::min(width, MAX_NUMBER_WIDTH); column > length; --column) {
-        *field++ = ' ';
-    }
-    if (value < 0) {
-        *field = '-';
-    }
-    field += length;
-    const int size = static_cast<int>(field - start);
-    while (magnitude >= 100) {
-        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-        magnitude /= 100;
-        *--field = DIGIT_PAIRS[pair + 1];
-        *--field = DIGIT_PAIRS[pair];
-    }
-    if (magnitude >= 10) {
-        const auto pair = static_cast<std::size_t>(magnitude) * 2;
-        *--field = DIGIT_PAIRS[pair + 1];
-        *--field = DIGIT_PAIRS[pair];
-    } else {
-        *--field = static_cast<char>('0' + magnitude);
-    }
-    return size;
+    return format_any_int(field, value, width);
 }
 
 void write_int(std::int64_t value, int width) {

@@ -44,9 +44,9 @@ CharRead read_char();
 // True once a read has given ended: no answer can come any more.
 bool input_has_ended();
 
-// Appends to the pending output; nothing reaches standard output before flush_output or a
-// read that has to wait for input. A write that standard output refuses ends the program
-// at once with a message on standard error and a non-zero exit status.
+// Appends to the pending output, which reaches standard output when the buffer is full, at
+// flush_output, and before any read that has to wait for input. A write that standard output
+// refuses ends the program at once with a message on standard error and exit status 1.
 void write_text(std::string_view text);
 void write_char(char c);
 // Writes value in decimal, right-aligned with blanks in at least width columns; a wider

@@ -18,6 +18,17 @@ constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max(
 // an item split across refills is caught.
 const std::size_t CHUNKS[] = {1U << 20U, 1};
 
+// The byte that the next read_char must see; -1 for the end of input.
+void expect_next_byte(int next) {
+    const CharRead after = read_char();
+    if (next < 0) {
+        EXPECT_EQ(after.status, ReadStatus::ended);
+    } else {
+        ASSERT_EQ(after.status, ReadStatus::ok);
+        EXPECT_EQ(static_cast<unsigned char>(after.value), next);
+    }
+}
+
 struct IntCase {
     const char* note;
     std::string input;
@@ -62,13 +73,7 @@ TEST(ReadInt, ReadsAndRefusesAsTheTableSays) {
             if (c.status == ReadStatus::ok) {
                 EXPECT_EQ(got.value, c.value);
             }
-            const CharRead after = read_char();
-            if (c.next < 0) {
-                EXPECT_EQ(after.status, ReadStatus::ended);
-            } else {
-                ASSERT_EQ(after.status, ReadStatus::ok);
-                EXPECT_EQ(static_cast<unsigned char>(after.value), c.next);
-            }
+            expect_next_byte(c.next);
         }
     }
 }
@@ -123,13 +128,7 @@ TEST(ReadWord, ReadsAndCutsAsTheTableSays) {
             char word[15] = "untouched";
             EXPECT_EQ(read_word(word, sizeof word), c.status);
             EXPECT_EQ(std::string(word), c.word);
-            const CharRead after = read_char();
-            if (c.next < 0) {
-                EXPECT_EQ(after.status, ReadStatus::ended);
-            } else {
-                ASSERT_EQ(after.status, ReadStatus::ok);
-                EXPECT_EQ(static_cast<unsigned char>(after.value), c.next);
-            }
+            expect_next_byte(c.next);
         }
     }
 }
