@@ -3,8 +3,8 @@
 
 The session: LISTS room lists of ten lines each (codes cycling through the catalogue,
 quantities 0, 1 and -1), each followed by one refused menu choice, then 0. It is piped from
-a file with standard output on /dev/null. Runs are interleaved, round after round, and the
-best and the median of each are reported:
+a file with standard output on /dev/null. Runs are interleaved, round after round, with a
+short rest before each, and the best and the median of each are reported:
 
   - cat writing the program's own output bytes from a file to /dev/null (the floor);
   - plain_reference.c, the same dialogue written with printf and scanf;
@@ -64,11 +64,15 @@ def run(argv, stdin_path, stdout_path=os.devnull):
     return seconds, os.waitstatus_to_exitcode(status)
 
 
-def interleaved(commands, rounds):
-    """Runs each (name, argv, stdin) once per round, in turn; returns name -> list of runs."""
+def interleaved(commands, rounds, pause):
+    """Runs each (name, argv, stdin) once per round, in turn; returns name -> list of runs.
+
+    A short rest before each run keeps one run's load from slowing down the next.
+    """
     results = {name: [] for name, _, _ in commands}
     for _ in range(rounds):
         for name, argv, stdin_path in commands:
+            time.sleep(pause)
             seconds, status = run(argv, stdin_path)
             if status != 0:
                 sys.exit("bench: %s exited with %d" % (name, status))
@@ -114,6 +118,8 @@ def main():
     parser.add_argument("--lists", type=int, default=5000, help="room lists in the session")
     parser.add_argument("--rounds", type=int, default=21, help="interleaved rounds")
     parser.add_argument("--starts", type=int, default=300, help="start-up runs of each")
+    parser.add_argument("--pause", type=float, default=0.1,
+                        help="seconds of rest before each timed session run")
     options = parser.parse_args()
     program = os.path.abspath(options.program)
 
@@ -128,24 +134,31 @@ def main():
             out.write(make_session(catalogue_codes(program), options.lists))
         expected = os.path.join(workdir, "session.out")
         run([program], session, expected)  # also warms the caches
-        reference_out = os.path.join(workdir, "reference.out")
-        run([reference], session, reference_out)
-        with open(expected, "rb") as a, open(reference_out, "rb") as b:
-            identical = a.read() == b.read()
         output_bytes = os.path.getsize(expected)
         zero = os.path.join(workdir, "zero.in")
         with open(zero, "wb") as out:
             out.write(b"0\n")
 
-        session_runs = interleaved([
+        # The printf/scanf reference runs ten times longer than the program, and on a shared
+        # virtual machine a long run can slow down the ones after it. So it is measured in a
+        # phase of its own, with longer rests.
+        time.sleep(2)
+        floor_runs = interleaved([
             ("estravoline", [program], session),
             ("cat", [shutil.which("cat"), expected], os.devnull),
+        ], options.rounds, options.pause)
+        plain_runs = interleaved([
+            ("estravoline", [program], session),
             ("plain_reference", [reference], session),
-        ], options.rounds)
+        ], max(3, options.rounds // 4), 10 * options.pause)
+        reference_out = os.path.join(workdir, "reference.out")
+        run([reference], session, reference_out)
+        with open(expected, "rb") as a, open(reference_out, "rb") as b:
+            identical = a.read() == b.read()
         start_runs = interleaved([
             ("estravoline", [program], zero),
             ("plain_reference", [reference], zero),
-        ], options.starts)
+        ], options.starts, 0)
         writes = count_writes([program], session, workdir)
         memory = {
             "session": (peak_memory(launcher, [program], session),
@@ -162,9 +175,10 @@ def main():
         return statistics.median(runs)
 
     ms = 1000.0
-    ours = session_runs["estravoline"]
-    floor = session_runs["cat"]
-    plain = session_runs["plain_reference"]
+    ours = floor_runs["estravoline"]
+    floor = floor_runs["cat"]
+    ours_beside_plain = plain_runs["estravoline"]
+    plain = plain_runs["plain_reference"]
     print("session: %d lists, %d input bytes, %d output bytes; %d rounds, %d start-ups"
           % (options.lists, input_bytes, output_bytes, options.rounds, options.starts))
     print("output identical to the printf/scanf reference: %s" % ("yes" if identical else "NO"))
@@ -175,13 +189,19 @@ def main():
           % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor)))
     print("| session, best ms, against cat | %.2f | %.2f | %.2f | at most 3 |"
           % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor)))
+    # Each round's two runs follow each other within milliseconds, so their ratio holds even
+    # when the machine's speed swings from one second to the next.
+    print("| session, median of each round's ratio to cat | | | %.2f | at most 3 |"
+          % statistics.median(o / c for o, c in zip(ours, floor)))
     print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | at least 5 faster |"
-          % (median(ours) * ms, median(plain) * ms, median(plain) / median(ours)))
+          % (median(ours_beside_plain) * ms, median(plain) * ms,
+             median(plain) / median(ours_beside_plain)))
     if writes is None:
         print("| write calls | (no strace) | | | |")
     else:
         allowed = output_bytes // 16384
-        print("| write calls | %d | %d | | at most 1 per 16 KiB plus a few |" % (writes, allowed))
+        print("| write calls | %d | %d allowed | | at most 1 per 16 KiB plus a few |"
+              % (writes, allowed))
     print("| start-up, median ms, against plain C | %.3f | %.3f | %.2f | at most 1 |"
           % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_reference"]) * ms,
              median(start_runs["estravoline"]) / median(start_runs["plain_reference"])))

@@ -89,48 +89,49 @@ std::int32_t mon_hundredths(const Article& article) {
 
 namespace {
 
-// A row of the listing changes only in its stock, and the listing is most of what a room list
-// writes. So the text before the stock and the text after it are formatted once, at the
-// first listing, and copied from here after that.
-constexpr int ROW_HEAD_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE + 1 +
-                                  MATERIAL_SIZE + 1 + 3 * (MAX_NUMBER_FIELD + 1);
+// The listing is most of what a room list writes, and between two listings only a few stocks
+// change. So each row is kept as it was last written, and formatted again only when its stock
+// is no longer the one it shows.
+constexpr int ROW_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE + 1 + MATERIAL_SIZE +
+                             4 * (1 + MAX_NUMBER_FIELD) + 1 + NAME_SIZE;
 struct ListingRow {
-    char head[ROW_HEAD_CAPACITY]; // "\n10001\tr    Eco\tplstc\t  10\t210\t  5\t"
-    char tail[1 + NAME_SIZE];     // "\tarmadio TP2"
-    int head_size;
-    int tail_size;
+    char text[ROW_CAPACITY]; // "\n10001\tr    Eco\tplstc\t  10\t210\t  5\t  6\tarmadio TP2"
+    int size;                // 0 until the row is first formatted
+    std::int32_t stock;      // the stock that text shows
 };
 
 ListingRow listing_rows[CATALOGUE_SIZE];
-std::int32_t prepared_rows = 0; // rows 0 to prepared_rows - 1 are formatted
 
-void append(char* row, int& size, std::string_view text) {
-    std::memcpy(row + size, text.data(), text.size());
-    size += static_cast<int>(text.size());
+void append(ListingRow& row, std::string_view text) {
+    std::memcpy(row.text + row.size, text.data(), text.size());
+    row.size += static_cast<int>(text.size());
 }
 
-void prepare_listing_row(std::int32_t index) {
-    const Article& article = catalogue[index];
-    ListingRow& row = listing_rows[index];
-    row.head_size = 0;
-    append(row.head, row.head_size, "\n");
-    row.head_size += format_int(row.head + row.head_size, article.code);
-    append(row.head, row.head_size, "\t");
-    append(row.head, row.head_size, std::string_view(&article.colour, 1));
-    append(row.head, row.head_size, "    ");
-    append(row.head, row.head_size, article.series);
-    append(row.head, row.head_size, "\t");
-    append(row.head, row.head_size, article.material);
-    append(row.head, row.head_size, "\t");
-    row.head_size += format_int(row.head + row.head_size, article.weight, 4);
-    append(row.head, row.head_size, "\t");
-    row.head_size += format_int(row.head + row.head_size, article.cost, 3);
-    append(row.head, row.head_size, "\t");
-    row.head_size += format_int(row.head + row.head_size, mon_hundredths(article), 3);
-    append(row.head, row.head_size, "\t");
-    row.tail_size = 0;
-    append(row.tail, row.tail_size, "\t");
-    append(row.tail, row.tail_size, article.name);
+void append_int(ListingRow& row, std::int64_t value, int width) {
+    row.size += format_int(row.text + row.size, value, width);
+}
+
+void format_listing_row(const Article& article, ListingRow& row) {
+    row.size = 0;
+    append(row, "\n");
+    append_int(row, article.code, 0);
+    append(row, "\t");
+    append(row, std::string_view(&article.colour, 1));
+    append(row, "    ");
+    append(row, article.series);
+    append(row, "\t");
+    append(row, article.material);
+    append(row, "\t");
+    append_int(row, article.weight, 4);
+    append(row, "\t");
+    append_int(row, article.cost, 3);
+    append(row, "\t");
+    append_int(row, mon_hundredths(article), 3);
+    append(row, "\t");
+    append_int(row, article.stock, 3);
+    append(row, "\t");
+    append(row, article.name);
+    row.stock = article.stock;
 }
 
 } // namespace
@@ -139,13 +140,12 @@ void show_catalogue() {
     write_text("\n\n\n Articoli disponibili:\n");
     write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
-    for (; prepared_rows < article_count; ++prepared_rows) {
-        prepare_listing_row(prepared_rows);
-    }
     for (std::int32_t index = 0; index < article_count; ++index) {
-        const ListingRow& row = listing_rows[index];
-        write_text(std::string_view(row.head, static_cast<std::size_t>(row.head_size)));
-        write_int(catalogue[index].stock, 3);
-        write_text(std::string_view(row.tail, static_cast<std::size_t>(row.tail_size)));
+        const Article& article = catalogue[index];
+        ListingRow& row = listing_rows[index];
+        if (row.size == 0 || row.stock != article.stock) {
+            format_listing_row(article, row);
+        }
+        write_text(std::string_view(row.text, static_cast<std::size_t>(row.size)));
     }
 }
