@@ -3,8 +3,8 @@
 
 The session: LISTS room lists of ten lines each (codes cycling through the catalogue,
 quantities 0, 1 and -1), each followed by one refused menu choice, then 0. It is piped from
-a file with standard output on /dev/null. Runs are interleaved, round after round, with a
-short rest before each, and the best and the median of each are reported:
+a file with standard output on /dev/null. Runs are interleaved, round after round, after
+a few rounds of warm-up, and the best and the median of each are reported:
 
   - cat writing the program's own output bytes from a file to /dev/null (the floor);
   - plain_reference.c, the same dialogue written with printf and scanf;
@@ -64,19 +64,20 @@ def run(argv, stdin_path, stdout_path=os.devnull):
     return seconds, os.waitstatus_to_exitcode(status)
 
 
-def interleaved(commands, rounds, pause):
+def interleaved(commands, rounds, warm_up=3):
     """Runs each (name, argv, stdin) once per round, in turn; returns name -> list of runs.
 
-    A short rest before each run keeps one run's load from slowing down the next.
+    The first warm_up rounds are not kept: they bring the caches and the processor's clock up
+    to speed, which on this kind of virtual machine takes a few runs.
     """
     results = {name: [] for name, _, _ in commands}
-    for _ in range(rounds):
+    for round_number in range(warm_up + rounds):
         for name, argv, stdin_path in commands:
-            time.sleep(pause)
             seconds, status = run(argv, stdin_path)
             if status != 0:
                 sys.exit("bench: %s exited with %d" % (name, status))
-            results[name].append(seconds)
+            if round_number >= warm_up:
+                results[name].append(seconds)
     return results
 
 
@@ -118,8 +119,6 @@ def main():
     parser.add_argument("--lists", type=int, default=5000, help="room lists in the session")
     parser.add_argument("--rounds", type=int, default=21, help="interleaved rounds")
     parser.add_argument("--starts", type=int, default=300, help="start-up runs of each")
-    parser.add_argument("--pause", type=float, default=0.1,
-                        help="seconds of rest before each timed session run")
     options = parser.parse_args()
     program = os.path.abspath(options.program)
 
@@ -139,18 +138,16 @@ def main():
         with open(zero, "wb") as out:
             out.write(b"0\n")
 
-        # The printf/scanf reference runs ten times longer than the program, and on a shared
-        # virtual machine a long run can slow down the ones after it. So it is measured in a
-        # phase of its own, with longer rests.
-        time.sleep(2)
+        # The printf/scanf reference runs ten times longer than the program; it is timed in a
+        # phase of its own, with fewer rounds, so that the comparison with cat stays short.
         floor_runs = interleaved([
             ("estravoline", [program], session),
             ("cat", [shutil.which("cat"), expected], os.devnull),
-        ], options.rounds, options.pause)
+        ], options.rounds)
         plain_runs = interleaved([
             ("estravoline", [program], session),
             ("plain_reference", [reference], session),
-        ], max(3, options.rounds // 4), 10 * options.pause)
+        ], max(3, options.rounds // 4))
         reference_out = os.path.join(workdir, "reference.out")
         run([reference], session, reference_out)
         with open(expected, "rb") as a, open(reference_out, "rb") as b:
@@ -158,7 +155,7 @@ def main():
         start_runs = interleaved([
             ("estravoline", [program], zero),
             ("plain_reference", [reference], zero),
-        ], options.starts, 0)
+        ], options.starts)
         writes = count_writes([program], session, workdir)
         memory = {
             "session": (peak_memory(launcher, [program], session),
