@@ -59,7 +59,8 @@ struct OutputBuffer {
 
 InputBuffer input;
 OutputBuffer output;
-bool read_ended; // a read has given ReadStatus::ended
+bool read_ended;  // a read has given ReadStatus::ended
+bool hide_typing; // the read in progress is a secret's
 
 [[noreturn]] void fail_output() {
     platform_write_error(OUTPUT_FAILED.data(), OUTPUT_FAILED.size());
@@ -80,7 +81,7 @@ bool refill() {
     }
     flush_output();
     input.next = 0;
-    input.filled = platform_read_input(input.bytes, sizeof input.bytes);
+    input.filled = platform_read_input(input.bytes, sizeof input.bytes, hide_typing);
     if (input.filled == 0) {
         input.exhausted = true;
         return false;
@@ -235,6 +236,13 @@ IntRead read_int() {
     const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
     const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
     return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
+}
+
+IntRead read_secret_int() {
+    hide_typing = true;
+    const IntRead answer = read_int();
+    hide_typing = false;
+    return answer;
 }
 
 ReadStatus read_word(char* word, int capacity) {

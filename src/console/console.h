@@ -32,6 +32,10 @@ struct CharRead {
 // input line, its line feed included. End of input before any digit gives ended.
 IntRead read_int();
 
+// read_int for a password: where the read has to wait for a console, what is typed is not
+// echoed.
+IntRead read_secret_int();
+
 // Skips white space, then takes the bytes up to the next white space, which stays unread.
 // Stores at most capacity - 1 bytes and a terminating zero in word; the rest of a longer word
 // is consumed and dropped, and a UTF-8 character is never cut in half. Gives ended, with an

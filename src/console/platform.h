@@ -5,8 +5,9 @@
 
 // Reads at most capacity bytes of standard input into buffer, waiting until at least one is
 // there. Returns how many were read; 0 means the input has ended, and a read error counts
-// as the end.
-std::size_t platform_read_input(char* buffer, std::size_t capacity);
+// as the end. With hide_typing, a console does not echo what is typed during this read (the
+// line break still shows) and gets its settings back right after.
+std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing);
 
 // Writes all size bytes of data to standard output. Returns false when standard output
 // refuses them (a full disk, a closed file); some bytes may then have been written.

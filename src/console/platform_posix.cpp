@@ -27,16 +27,25 @@ bool write_all(int fd, const char* data, std::size_t size) {
 
 } // namespace
 
-std::size_t platform_read_input(char* buffer, std::size_t capacity) {
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, capacity);
-        if (got >= 0) {
-            return static_cast<std::size_t>(got);
-        }
-        if (errno != EINTR) {
-            return 0;
-        }
+std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
+    // A secret typed at a terminal is not echoed; the line feed that ends it still is, so
+    // the screen looks as it would with the answer blanked out.
+    termios saved{};
+    bool hidden = false;
+    if (hide_typing && ::isatty(STDIN_FILENO) != 0 && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        quiet.c_lflag |= ECHONL;
+        hidden = ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet) == 0;
     }
+    ssize_t got = 0;
+    do {
+        got = ::read(STDIN_FILENO, buffer, capacity);
+    } while (got < 0 && errno == EINTR);
+    if (hidden) {
+        (void)::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
 bool platform_write_output(const char* data, std::size_t size) {

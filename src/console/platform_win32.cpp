@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <io.h>
+#include <windows.h>
 
 namespace {
 
@@ -25,10 +26,20 @@ bool write_all(int fd, const char* data, std::size_t size) {
 } // namespace
 
 // Text mode turns the console's CR LF into LF, so a typed line reaches the reader ending in
-// one line feed, as on every other platform.
-std::size_t platform_read_input(char* buffer, std::size_t capacity) {
+// one line feed, as on every other platform. A secret typed at a console is not echoed; the
+// line break is written after it, so the screen looks as it would with the answer blanked out.
+std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
+    HANDLE console = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD saved = 0;
+    const bool hidden =
+        hide_typing && ::GetConsoleMode(console, &saved) != 0 &&
+        ::SetConsoleMode(console, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
     const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
     const int got = ::_read(0, buffer, chunk);
+    if (hidden) {
+        (void)::SetConsoleMode(console, saved);
+        (void)write_all(1, "\n", 1);
+    }
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 

@@ -8,7 +8,7 @@ void enter_maintenance() {
 
 void ask_for_maintenance(std::int32_t current_password) {
     write_text("\n\n\n\t Dammi la password-->");
-    const IntRead answer = read_int();
+    const IntRead answer = read_secret_int();
     if (answer.status == ReadStatus::ended) {
         return;
     }
@@ -21,7 +21,7 @@ void ask_for_maintenance(std::int32_t current_password) {
 
 std::int32_t change_password(std::int32_t current_password) {
     write_text("\n\ndammi la vecchia password-->");
-    const IntRead old_password = read_int();
+    const IntRead old_password = read_secret_int();
     if (old_password.status == ReadStatus::ended) {
         return current_password;
     }
@@ -30,7 +30,7 @@ std::int32_t change_password(std::int32_t current_password) {
         return current_password;
     }
     write_text("\n\ndammi la nuova password-->");
-    const IntRead new_password = read_int();
+    const IntRead new_password = read_secret_int();
     if (new_password.status == ReadStatus::ended) {
         return current_password;
     }

@@ -14,6 +14,7 @@ std::size_t input_taken = 0;
 std::size_t input_chunk = 0;
 std::string output;
 int write_calls = 0;
+int hidden_reads = 0;
 int key_waits = 0;
 
 } // namespace
@@ -25,6 +26,7 @@ void script_input(std::string_view bytes, std::size_t chunk) {
     input_chunk = chunk == 0 ? 1 : chunk;
     output.clear();
     write_calls = 0;
+    hidden_reads = 0;
     key_waits = 0;
 }
 
@@ -40,7 +42,12 @@ int scripted_key_waits() {
     return key_waits;
 }
 
-std::size_t platform_read_input(char* buffer, std::size_t capacity) {
+int scripted_hidden_reads() {
+    return hidden_reads;
+}
+
+std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
+    hidden_reads += hide_typing ? 1 : 0;
     const std::size_t count = std::min({capacity, input_chunk, input.size() - input_taken});
     std::memcpy(buffer, input.data() + input_taken, count);
     input_taken += count;

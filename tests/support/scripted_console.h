@@ -13,6 +13,8 @@ void script_input(std::string_view bytes, std::size_t chunk = 1U << 20U);
 // Everything written to standard output since script_input.
 const std::string& scripted_output();
 
-// How many times the console layer wrote to standard output, and waited for a key.
+// How many times the console layer wrote to standard output, waited for a key, and read
+// with the typing hidden.
 int scripted_write_calls();
 int scripted_key_waits();
+int scripted_hidden_reads();

@@ -218,6 +218,26 @@ TEST(Terminal, EveryPromptIsShownBeforeTheProgramWaitsThenOneKeyEndsIt) {
     close_session(session);
 }
 
+TEST(Terminal, PasswordsAreNotEchoedButTheChoiceIs) {
+    Session session = start_in_terminal();
+    ASSERT_GT(session.pid, 0);
+    ASSERT_TRUE(wait_for(session, "0 - esci dal sistema"));
+    type(session, "2\n");
+    ASSERT_TRUE(wait_for(session, "2")); // the choice is echoed as usual
+    ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
+    const std::size_t prompt_end = session.matched;
+    type(session, "1234\n");
+    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+    EXPECT_EQ(session.seen.substr(prompt_end, session.matched - prompt_end).find("1234"),
+              std::string::npos)
+        << "the password was echoed";
+    type(session, "0\n");
+    ASSERT_TRUE(wait_for(session, "Premere un tasto per continuare . . . "));
+    type(session, "x");
+    EXPECT_NE(wait_for_end(session), -1);
+    close_session(session);
+}
+
 TEST(Terminal, CtrlCAtTheMenuEndsTheProgramBySigint) {
     Session session = start_in_terminal();
     ASSERT_GT(session.pid, 0);

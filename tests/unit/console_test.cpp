@@ -133,6 +133,16 @@ TEST(ReadWord, ReadsAndCutsAsTheTableSays) {
     }
 }
 
+TEST(ReadSecretInt, HidesTheTypingOnlyOfTheReadsThatWait) {
+    script_input("1\n2 3\n", 2); // a read hands out "1\n", then "2 ", then "3\n"
+    EXPECT_EQ(read_int().value, 1);
+    EXPECT_EQ(scripted_hidden_reads(), 0);
+    EXPECT_EQ(read_secret_int().value, 2); // had to read: hidden
+    EXPECT_EQ(scripted_hidden_reads(), 1);
+    EXPECT_EQ(read_int().value, 3); // the next plain read is not hidden
+    EXPECT_EQ(scripted_hidden_reads(), 1);
+}
+
 TEST(ReadChar, SkipsNothing) {
     script_input("\n \t");
     EXPECT_EQ(read_char().value, '\n');
