@@ -34,32 +34,40 @@ void reset_at_start() {
 int run_main_menu() {
     reset_at_start();
     std::int32_t current_password = initial_password;
-    for (;;) {
+    bool chose_exit = false;
+    // Each option returns at once when the input ends, and then no answer can come any more:
+    // the run ends as after choice 0, but with no key to wait for.
+    while (!chose_exit && !input_has_ended()) {
         write_menu();
         const IntRead choice = read_int();
         if (choice.status == ReadStatus::ended) {
             break;
         }
-        if (choice.status == ReadStatus::ok && choice.value == 0) {
-            write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
-            wait_for_key_at_end();
-            return 0;
-        }
-        if (choice.status == ReadStatus::ok && choice.value == 1) {
+        // An answer that is not a number is refused like a number that is no option.
+        const int option = choice.status == ReadStatus::ok ? choice.value : -1;
+        switch (option) {
+        case 0:
+            chose_exit = true;
+            break;
+        case 1:
             compose_room_list();
-        } else if (choice.status == ReadStatus::ok && choice.value == 2) {
+            break;
+        case 2:
             ask_for_maintenance(current_password);
-        } else if (choice.status == ReadStatus::ok && choice.value == 3) {
+            break;
+        case 3:
             current_password = change_password(current_password);
-        } else {
+            break;
+        default:
             write_text("\n ******** le scelte sono solo 0,1,2,3, ripetere");
-        }
-        if (input_has_ended()) {
             break;
         }
     }
-    // No answer can come any more: the run ends as after choice 0, with no key to wait for.
     write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
-    flush_output();
+    if (chose_exit) {
+        wait_for_key_at_end();
+    } else {
+        flush_output();
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The maintenance entry behind the password, and the change of the password.
-#include "console/console.h"
 #include "menu/menu.h"
+
+#include "console/console.h"
 
 void enter_maintenance() {
     write_text("\n\n\n\n\n\n  **MANUTENZIONE** \n\n");

@@ -1,7 +1,8 @@
 // The room list report: one row per line with its weight and price, then the totals.
+#include "roomlist/roomlist.h"
+
 #include "catalogue/catalogue.h"
 #include "console/console.h"
-#include "roomlist/roomlist.h"
 
 void print_room_report() {
     write_text("\nNumero di inserimenti:-->  ");
