@@ -8,12 +8,6 @@ RoomList room_list;
 
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
-    if (line_count >= MAX_LIST_LINES) {
-        write_text("\n\n Lista completa: al massimo ");
-        write_int(MAX_LIST_LINES);
-        write_text(" righe, batti 0 per chiudere la lista\n");
-        return line_count;
-    }
     write_text("\n Hai scelto il codice ");
     write_int(article.code);
     write_text(", quanti ne vuoi?  ");
@@ -31,6 +25,15 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
         write_text(" superiore a magazzino di ");
         write_int(article.stock);
         write_char('\n');
+        return line_count;
+    }
+    // A full list is refused only here, where the line would otherwise be accepted: up to this
+    // point the dialogue is the ordinary one, so that a code and its quantity typed on one line
+    // stay in step.
+    if (line_count >= MAX_LIST_LINES) {
+        write_text("\n\n Lista completa: al massimo ");
+        write_int(MAX_LIST_LINES);
+        write_text(" righe, batti 0 per chiudere la lista\n");
         return line_count;
     }
     if (!can_take_from_stock(index, quantity.value)) {
@@ -90,7 +93,7 @@ void compose_room_list() {
     room_list.line_count = 0;
     write_text("\n***LISTA ESTRAVOLINE***\n");
     write_text("\n\n dammi il nome della stanza (max 14 car)");
-    if (read_word(room_list.room_name, ROOM_NAME_MAX + 1) == ReadStatus::ended) {
+    if (read_word(room_list.room_name, sizeof room_list.room_name) == ReadStatus::ended) {
         return;
     }
     show_catalogue();
