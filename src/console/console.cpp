@@ -245,14 +245,14 @@ IntRead read_secret_int() {
     return answer;
 }
 
-ReadStatus read_word(char* word, int capacity) {
+ReadStatus read_word(char* word, std::size_t capacity) {
     word[0] = '\0';
     int c = skip_space();
     if (c < 0) {
         read_ended = true;
         return ReadStatus::ended;
     }
-    const int room = capacity - 1;
+    const int room = static_cast<int>(capacity) - 1;
     int kept = 0;
     bool cut = false;
     while (c >= 0 && !is_space(c)) {
@@ -278,6 +278,13 @@ CharRead read_char() {
         return CharRead{ReadStatus::ended, '\0'};
     }
     ++input.next;
+    // A script written on Windows ends its lines in CR LF. The pair is read as its line feed
+    // alone, as the Windows build's text mode reads it, so that the same script gives the same
+    // dialogue everywhere. The line feed may come in a later read than the carriage return.
+    if (c == '\r' && peek_byte() == '\n') {
+        ++input.next;
+        return CharRead{ReadStatus::ok, '\n'};
+    }
     return CharRead{ReadStatus::ok, static_cast<char>(c)};
 }
 

@@ -1,6 +1,7 @@
 // Console input and output shared by every dialogue: one buffered reader, one output buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -40,9 +41,11 @@ IntRead read_secret_int();
 // Stores at most capacity - 1 bytes and a terminating zero in word; the rest of a longer word
 // is consumed and dropped, and a UTF-8 character is never cut in half. Gives ended, with an
 // empty word, when input ends before the word starts. capacity must be at least 1.
-ReadStatus read_word(char* word, int capacity);
+ReadStatus read_word(char* word, std::size_t capacity);
 
-// Takes the very next byte, white space included, skipping nothing.
+// Takes the very next byte, white space included, skipping nothing; a carriage return
+// directly followed by a line feed is taken together with it, as one line feed. A carriage
+// return anywhere else is a byte like any other.
 CharRead read_char();
 
 // True once a read has given ended: no answer can come any more.

@@ -143,13 +143,45 @@ TEST(ReadSecretInt, HidesTheTypingOnlyOfTheReadsThatWait) {
     EXPECT_EQ(scripted_hidden_reads(), 1);
 }
 
-TEST(ReadChar, SkipsNothing) {
-    script_input("\n \t");
-    EXPECT_EQ(read_char().value, '\n');
-    EXPECT_EQ(read_char().value, ' ');
-    EXPECT_EQ(read_char().value, '\t');
-    EXPECT_EQ(read_char().status, ReadStatus::ended);
-    EXPECT_TRUE(input_has_ended());
+struct CharCase {
+    const char* note;
+    std::string input;
+    std::string taken; // what read_char gives, one call per byte, until the end of input
+};
+
+const std::vector<CharCase> CHAR_CASES = {
+    // white space is taken, not skipped
+    {"white space", "\n \t", "\n \t"},
+    // NUL is a byte like any other, not the end
+    {"NUL", std::string("a\0b", 3), std::string("a\0b", 3)},
+    // a line end written on Windows is one line feed, also when split across two reads
+    {"CR LF", "x\r\ny\r\n", "x\ny\n"},
+    // a carriage return anywhere else stays one
+    {"lone CR", "\rx\r", "\rx\r"},
+    {"CR before CR LF", "\r\r\n", "\r\n"},
+    {"LF CR", "\n\r", "\n\r"},
+};
+
+TEST(ReadChar, TakesEveryByteAndReadsCrLfAsALineFeed) {
+    for (const std::size_t chunk : CHUNKS) {
+        for (const CharCase& c : CHAR_CASES) {
+            SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
+            script_input(c.input, chunk);
+            std::string taken;
+            for (CharRead got = read_char(); got.status == ReadStatus::ok; got = read_char()) {
+                taken += got.value;
+            }
+            EXPECT_EQ(taken, c.taken);
+            EXPECT_TRUE(input_has_ended());
+        }
+    }
+}
+
+TEST(ReadChar, ANumberOnACrLfLineLeavesOneLineFeed) {
+    script_input("12\r\nk");
+    EXPECT_EQ(read_int().value, 12);
+    expect_next_byte('\n');
+    expect_next_byte('k');
 }
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
