@@ -23,6 +23,23 @@ bool write_all(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// The console's input mode while a secret is read, for the Ctrl+C handler to give back: the
+// console outlives the program, and the command interpreter would otherwise go on without
+// echo. The handler runs on a thread of its own, so the fields are only read there.
+struct HiddenRead {
+    HANDLE console;
+    DWORD saved_mode;
+};
+
+HiddenRead hidden_read;
+
+// Ctrl+C, Ctrl+Break or a closed console window: the mode goes back, then the default
+// handler ends the program as it would have.
+BOOL WINAPI give_console_back(DWORD /*event*/) {
+    (void)::SetConsoleMode(hidden_read.console, hidden_read.saved_mode);
+    return FALSE;
+}
+
 } // namespace
 
 // Text mode turns the console's CR LF into LF, so a typed line reaches the reader ending in
@@ -31,13 +48,20 @@ bool write_all(int fd, const char* data, std::size_t size) {
 std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
     HANDLE console = ::GetStdHandle(STD_INPUT_HANDLE);
     DWORD saved = 0;
-    const bool hidden =
-        hide_typing && ::GetConsoleMode(console, &saved) != 0 &&
-        ::SetConsoleMode(console, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
+    bool hidden = false;
+    if (hide_typing && ::GetConsoleMode(console, &saved) != 0) {
+        hidden_read = HiddenRead{console, saved};
+        (void)::SetConsoleCtrlHandler(give_console_back, TRUE);
+        hidden = ::SetConsoleMode(console, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
+        if (!hidden) {
+            (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
+        }
+    }
     const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
     const int got = ::_read(0, buffer, chunk);
     if (hidden) {
         (void)::SetConsoleMode(console, saved);
+        (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
         (void)write_all(1, "\n", 1);
     }
     return got > 0 ? static_cast<std::size_t>(got) : 0;
