@@ -1,11 +1,22 @@
-# Checks ESTRAVOLINE_INITIAL_PASSWORD and turns it into a C++ literal, without printing it.
-# Sets ESTRAVOLINE_PASSWORD_LITERAL; stops the configure with a clear error for a value that
-# is not a signed 32-bit whole number.
+# Checks ESTRAVOLINE_INITIAL_PASSWORD and turns it into a C++ literal; an accepted value is
+# never printed. Sets ESTRAVOLINE_PASSWORD_LITERAL; stops the configure with a clear error for
+# a value that is not a signed 32-bit whole number.
+
+# The refused value stays in the cache, so the error says how to get out of it.
+function(estravoline_refuse_password value)
+    string(CONCAT why ${ARGN})
+    message(FATAL_ERROR
+        "ESTRAVOLINE_INITIAL_PASSWORD=\"${value}\" is refused: ${why}. The value stays in the "
+        "CMake cache, so configure again with a valid one, "
+        "-DESTRAVOLINE_INITIAL_PASSWORD=NUMBER, or with -UESTRAVOLINE_INITIAL_PASSWORD to go back "
+        "to the default.")
+endfunction()
+
 function(estravoline_password_literal value)
     if(NOT value MATCHES "^([+-]?)([0-9]+)$")
-        message(FATAL_ERROR
-            "ESTRAVOLINE_INITIAL_PASSWORD must be a signed 32-bit whole number "
-            "(-2147483648 to 2147483647), written with digits and an optional sign.")
+        estravoline_refuse_password("${value}"
+            "it must be a signed 32-bit whole number (-2147483648 to 2147483647), written with "
+            "digits and an optional sign")
     endif()
     set(sign "${CMAKE_MATCH_1}")
     string(REGEX REPLACE "^0+" "" digits "${CMAKE_MATCH_2}")
@@ -24,9 +35,8 @@ function(estravoline_password_literal value)
         set(fits TRUE)
     endif()
     if(NOT fits)
-        message(FATAL_ERROR
-            "ESTRAVOLINE_INITIAL_PASSWORD is outside the signed 32-bit range "
-            "(-2147483648 to 2147483647).")
+        estravoline_refuse_password("${value}"
+            "it is outside the signed 32-bit range (-2147483648 to 2147483647)")
     endif()
     if(sign STREQUAL "-" AND NOT digits STREQUAL "0")
         set(ESTRAVOLINE_PASSWORD_LITERAL "-${digits}" PARENT_SCOPE)

@@ -33,7 +33,12 @@ foreach(case IN LISTS cases)
     execute_process(COMMAND ${CMAKE_COMMAND} "-DVALUE=${value}" -P ${CMAKE_CURRENT_LIST_FILE}
                     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
     if(expected STREQUAL "ERROR")
-        if(status EQUAL 0 OR NOT err MATCHES "ESTRAVOLINE_INITIAL_PASSWORD")
+        # The error names the refused value and both ways out of the cache.
+        string(REPLACE "+" "\\+" shown "${value}")
+        string(REGEX REPLACE "[ \n]+" " " err "${err}")
+        if(status EQUAL 0 OR NOT err MATCHES "ESTRAVOLINE_INITIAL_PASSWORD=\"${shown}\" is refused"
+           OR NOT err MATCHES "-UESTRAVOLINE_INITIAL_PASSWORD"
+           OR NOT err MATCHES "-DESTRAVOLINE_INITIAL_PASSWORD=NUMBER")
             message(SEND_ERROR "'${value}' should be refused with a clear error, got: ${out}${err}")
         endif()
     elseif(NOT status EQUAL 0 OR NOT out MATCHES "literal=${expected}\n")
