@@ -8,7 +8,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Statically linked, so that the .exe runs on a plain Windows with no MinGW libraries.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-find_program(WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
-if(WINE64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE64})
+# Wine runs the tests: wine64 where a distribution ships it apart (Debian 12 keeps it in
+# /usr/lib/wine), or a wine that runs 64-bit programs itself.
+find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
 endif()

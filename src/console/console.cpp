@@ -63,7 +63,7 @@ bool read_ended;  // a read has given ReadStatus::ended
 bool hide_typing; // the read in progress is a secret's
 
 [[noreturn]] void fail_output() {
-    platform_write_error(OUTPUT_FAILED.data(), OUTPUT_FAILED.size());
+    write_error(OUTPUT_FAILED);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -339,6 +339,10 @@ void flush_output() {
         send(output.bytes, output.used);
         output.used = 0;
     }
+}
+
+void write_error(std::string_view text) {
+    platform_write_error(text.data(), text.size());
 }
 
 void wait_for_key_at_end() {

@@ -75,6 +75,9 @@ void print_rule();
 // Writes all pending output to standard output.
 void flush_output();
 
+// Writes text to standard error at once, best effort: a failure there has nowhere to be told.
+void write_error(std::string_view text);
+
 // Writes all pending output, then waits for a key press where the console can give one.
 void wait_for_key_at_end();
 

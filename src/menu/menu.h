@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+// The program's entry with its command line: without arguments it runs the dialogue and
+// returns its exit status; --help and --version write their text to standard output and
+// return 0; any other argument, or more than one, is named on standard error with a pointer to
+// --help, and the result is 2 without the dialogue.
+int run_program(int argc, const char* const* argv);
+
 // Runs the whole program: the reset, then the menu until choice 0 or the end of input, which
 // both end it with the closing line. Returns the exit status, always 0; an answer that is not
 // a menu choice is refused and the menu comes again.

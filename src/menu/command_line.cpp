@@ -1,0 +1,66 @@
+// The command line: --help, --version, or no argument for the dialogue.
+#include "menu/menu.h"
+
+#include "console/console.h"
+#include "estravoline_config.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view HELP =
+    "Uso: estravoline [--help | --version]\n"
+    "\n"
+    "Compone la lista di arredo di una stanza da un catalogo di 44 mobili per ufficio, con\n"
+    "un dialogo in italiano alla console: rifiuta le quantita' oltre la giacenza, scala il\n"
+    "magazzino e stampa il peso e il prezzo di ogni riga e i totali in kg e in EUR.\n"
+    "Legge ogni risposta dallo standard input e scrive sullo standard output, sicche' si\n"
+    "usa alla tastiera oppure con risposte preparate in un file o in una pipe.\n"
+    "\n"
+    "Opzioni:\n"
+    "  --help     mostra questo aiuto ed esce\n"
+    "  --version  mostra la versione ed esce\n"
+    "\n"
+    "Senza argomenti avvia il dialogo. Vedi anche: man estravoline\n";
+
+// An exit status for a command line that the program does not take, as usual for commands.
+constexpr int USAGE_ERROR = 2;
+
+// The argument as it can be shown on one line of a terminal: control bytes, which could move
+// the cursor or end the line, become "?".
+void write_argument_to_error(std::string_view argument) {
+    char shown[256];
+    std::size_t size = 0;
+    for (const char c : argument.substr(0, sizeof shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown[size++] = byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    write_error(std::string_view(shown, size));
+}
+
+} // namespace
+
+int run_program(int argc, const char* const* argv) {
+    if (argc <= 1) {
+        return run_main_menu();
+    }
+    const std::string_view option = argv[1];
+    if (argc == 2 && option == "--help") {
+        write_text(HELP);
+        flush_output();
+        return 0;
+    }
+    if (argc == 2 && option == "--version") {
+        write_text("estravoline ");
+        write_text(program_version);
+        write_char('\n');
+        flush_output();
+        return 0;
+    }
+    // The first argument that is not taken is the one named: with two options, the second.
+    const std::string_view refused = option == "--help" || option == "--version" ? argv[2] : option;
+    write_error("estravoline: argomento non riconosciuto: '");
+    write_argument_to_error(refused);
+    write_error("' (vedi estravoline --help)\n");
+    return USAGE_ERROR;
+}
