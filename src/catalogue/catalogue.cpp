@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -83,8 +84,7 @@ void take_from_stock(std::int32_t index, std::int32_t quantity) {
 std::int32_t mon_hundredths(const Article& article) {
     // The nearest whole number: the stored single-precision values lie just above or below
     // the decimal fractions they stand for.
-    const double hundredths = static_cast<double>(article.mon) * 100.0;
-    return static_cast<std::int32_t>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(article.mon) * 100.0));
 }
 
 namespace {

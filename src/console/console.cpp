@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
-constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
 constexpr std::string_view RULE =
     "-------------------------------------------------------------------------------";
@@ -256,7 +255,9 @@ ReadStatus read_word(char* word, std::size_t capacity) {
     int kept = 0;
     bool cut = false;
     while (c >= 0 && !is_space(c)) {
-        if (kept < room) {
+        // Once the word is cut nothing more is kept, also when dropping a cut character has
+        // made room again.
+        if (!cut && kept < room) {
             word[kept++] = static_cast<char>(c);
         } else if (!cut) {
             cut = true;

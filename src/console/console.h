@@ -51,6 +51,9 @@ CharRead read_char();
 // True once a read has given ended: no answer can come any more.
 bool input_has_ended();
 
+// The pending output is held in a buffer of this size.
+constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
+
 // Appends to the pending output, which reaches standard output when the buffer is full, at
 // flush_output, and before any read that has to wait for input. A write that standard output
 // refuses ends the program at once with a message on standard error and exit status 1.

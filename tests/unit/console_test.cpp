@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -93,6 +95,9 @@ TEST(ReadInt, TheEndIsRememberedOnlyOnceAReadMeetsIt) {
     EXPECT_TRUE(input_has_ended());
 }
 
+// The room name's limit in bytes, which the word tables are written for.
+constexpr std::size_t ROOM = 14;
+
 struct WordCase {
     const char* note;
     std::string input;
@@ -117,6 +122,15 @@ const std::vector<WordCase> WORD_CASES = {
      "camera\xc3\xa0\xc3\xa0\xc3\xa0\xc3\xa0", '\n'},
     // single-byte text that is not UTF-8 is cut at 14 bytes
     {"latin-1", "abcdefghijklmn\xe8\xe8\n", ReadStatus::ok, "abcdefghijklmn", '\n'},
+    // a continuation byte with no lead before it is not a character to drop
+    {"stray continuation", "abcdefghijklm\x80\x80\x80 ", ReadStatus::ok, "abcdefghijklm\x80", ' '},
+    // a lead byte with no continuation after it stays, the cut being after it
+    {"lone lead byte", "abcdefghijklm\xc3zz ", ReadStatus::ok, "abcdefghijklm\xc3", ' '},
+    // nothing but continuation bytes: no lead to go back to
+    {"only continuation bytes", std::string(20, '\x80') + "\n", ReadStatus::ok,
+     std::string(14, '\x80'), '\n'},
+    // NUL is a byte of the word, not its end nor the end of input
+    {"NUL inside", std::string("ab\0cd e", 8), ReadStatus::ok, std::string("ab\0cd", 5), ' '},
     {"nothing", " \n ", ReadStatus::ended, "", -1},
 };
 
@@ -125,10 +139,43 @@ TEST(ReadWord, ReadsAndCutsAsTheTableSays) {
         for (const WordCase& c : WORD_CASES) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
             script_input(c.input, chunk);
-            char word[15] = "untouched";
+            char word[ROOM + 1] = "untouched";
             EXPECT_EQ(read_word(word, sizeof word), c.status);
-            EXPECT_EQ(std::string(word), c.word);
+            // the word and its terminating zero, NUL bytes inside it included
+            EXPECT_EQ(std::string(word, c.word.size() + 1), c.word + '\0');
             expect_next_byte(c.next);
+        }
+    }
+}
+
+// Characters of each UTF-8 length, their continuation bytes with the low bit set and clear.
+const std::string CHARACTERS[] = {
+    "\xc3\xb9",         // u-grave
+    "\xc3\xa0",         // a-grave
+    "\xe2\x82\xac",     // euro sign
+    "\xe2\x80\x9c",     // left double quotation mark
+    "\xf0\x9f\x98\x80", // grinning face
+    "\xf0\x9d\x84\x9e", // G clef
+};
+
+TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
+    for (const std::size_t chunk : CHUNKS) {
+        for (const std::string& character : CHARACTERS) {
+            // from ending well before the limit to starting right at it
+            for (std::size_t start = ROOM - character.size() - 2; start <= ROOM; ++start) {
+                SCOPED_TRACE(std::to_string(character.size()) + "-byte character at byte " +
+                             std::to_string(start) + ", chunk " + std::to_string(chunk));
+                script_input(std::string(start, 'a') + character + "zzzzzz 9", chunk);
+                const bool fits = start + character.size() <= ROOM;
+                const std::string expected =
+                    fits ? std::string(start, 'a') + character +
+                               std::string(ROOM - start - character.size(), 'z')
+                         : std::string(start, 'a');
+                char word[ROOM + 1];
+                EXPECT_EQ(read_word(word, sizeof word), ReadStatus::ok);
+                EXPECT_EQ(std::string(word), expected);
+                expect_next_byte(' ');
+            }
         }
     }
 }
@@ -215,31 +262,113 @@ TEST(Output, LargeOutputGoesInFewBigWrites) {
     EXPECT_LE(scripted_write_calls(), 1000000 / 16384 + 1);
 }
 
-struct IntFormatCase {
-    std::int64_t value;
-    int width;
-    const char* text;
-};
-
-TEST(WriteInt, FormatsLikeDecimalFieldsOfAWidth) {
-    const IntFormatCase cases[] = {
-        {0, 0, "0"},                       // zero
-        {5, 3, "  5"},                     // padded on the left
-        {0, 3, "  0"},                     // zero in a field
-        {7, 4, "   7"},                    // one column more than three
-        {999, 3, "999"},                   // fills its field
-        {-1, 3, " -1"},                    // negative in a field
-        {1234, 3, "1234"},                 // wider than its field: whole
-        {-5, 4, "  -5"},                   // the sign counts in the width
-        {-25769796000, 0, "-25769796000"}, // beyond int32
-        {std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"}, // no overflow
-    };
-    for (const IntFormatCase& c : cases) {
-        script_input("");
-        write_int(c.value, c.width);
-        flush_output();
-        EXPECT_EQ(scripted_output(), c.text);
+// Where two long outputs first differ, to keep a failure's message short.
+std::string first_difference(const std::string& got, const std::string& expected) {
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) {
+        ++at;
     }
+    if (at == got.size() && at == expected.size()) {
+        return "";
+    }
+    return "sizes " + std::to_string(got.size()) + " and " + std::to_string(expected.size()) +
+           ", first difference at byte " + std::to_string(at) + ": got \"" + got.substr(at, 24) +
+           "\", expected \"" + expected.substr(at, 24) + "\"";
+}
+
+// The same number as printf writes it, the widest field being MAX_NUMBER_WIDTH columns.
+std::string printf_field(std::int64_t value, int width) {
+    char text[64];
+    const int columns = width < MAX_NUMBER_WIDTH ? width : MAX_NUMBER_WIDTH;
+    std::snprintf(text, sizeof text, "%*lld", columns, static_cast<long long>(value));
+    return text;
+}
+
+// 0 and every power of ten up to 10^18 with its neighbour below (9, 10, 99, 100, ...), the
+// int64 limits, and all of them negated: where the count of digits or a table lookup changes.
+std::vector<std::int64_t> boundary_numbers() {
+    std::vector<std::int64_t> numbers = {0, std::numeric_limits<std::int64_t>::max(),
+                                         std::numeric_limits<std::int64_t>::min()};
+    for (std::int64_t power = 10; power <= 1000000000000000000; power *= 10) {
+        numbers.push_back(power - 1);
+        numbers.push_back(power);
+        if (power > std::numeric_limits<std::int64_t>::max() / 10) {
+            break;
+        }
+    }
+    const std::size_t positives = numbers.size();
+    for (std::size_t i = 0; i < positives; ++i) {
+        if (numbers[i] != std::numeric_limits<std::int64_t>::min()) {
+            numbers.push_back(-numbers[i]);
+        }
+    }
+    return numbers;
+}
+
+TEST(WriteInt, WritesEveryBoundaryNumberAsPrintfInEveryWidth) {
+    // no padding, the listing's narrow fields, and one above the widest field
+    const int widths[] = {0, 3, 4, MAX_NUMBER_WIDTH + 1};
+    for (const std::int64_t value : boundary_numbers()) {
+        for (const int width : widths) {
+            SCOPED_TRACE(std::to_string(value) + " in width " + std::to_string(width));
+            const std::string expected = printf_field(value, width);
+            // format_int fills exactly its count of bytes and nothing past them.
+            char field[MAX_NUMBER_FIELD + 8];
+            std::memset(field, '#', sizeof field);
+            const int size = format_int(field, value, width);
+            EXPECT_EQ(std::string(field, static_cast<std::size_t>(size)), expected);
+            EXPECT_EQ(field[size], '#');
+            script_input("");
+            write_int(value, width);
+            flush_output();
+            EXPECT_EQ(scripted_output(), expected);
+        }
+    }
+}
+
+// Each writer at every fill level of the output buffer from a few bytes short of full to full:
+// what reaches standard output is exactly the bytes before and the bytes written, also where a
+// write has to flush first or goes past the buffer whole.
+TEST(Output, EveryWriterLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
+    const std::string large(OUTPUT_BUFFER_SIZE + 3, 'L');
+    const struct {
+        const char* note;
+        void (*write)();
+        std::string bytes;
+    } writers[] = {
+        {"short text", [] { write_text("abcdefgh"); }, "abcdefgh"},
+        {"char", [] { write_char('z'); }, "z"},
+        {"widest int64", [] { write_int(std::numeric_limits<std::int64_t>::min()); },
+         "-9223372036854775808"},
+        {"padded field", [] { write_int(7, MAX_NUMBER_WIDTH); },
+         std::string(MAX_NUMBER_WIDTH - 1, ' ') + "7"},
+        {"narrow field", [] { write_int(42, 3); }, " 42"},
+        {"text as large as the buffer", [] { write_text(std::string(OUTPUT_BUFFER_SIZE, 'B')); },
+         std::string(OUTPUT_BUFFER_SIZE, 'B')},
+    };
+    for (std::size_t short_of_full = 0; short_of_full <= MAX_NUMBER_FIELD + 2; ++short_of_full) {
+        // bytes that differ from one position to the next, so that a shifted copy shows
+        std::string before(OUTPUT_BUFFER_SIZE - short_of_full, ' ');
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            before[i] = static_cast<char>('a' + i % 23);
+        }
+        for (const auto& writer : writers) {
+            SCOPED_TRACE(std::string(writer.note) + ", " + std::to_string(short_of_full) +
+                         " bytes short of full");
+            script_input("");
+            write_text(before);
+            writer.write();
+            writer.write(); // the second from wherever the first left the buffer
+            flush_output();
+            EXPECT_EQ(first_difference(scripted_output(), before + writer.bytes + writer.bytes),
+                      "");
+        }
+    }
+    script_input(""); // more than a buffer in one text, after a few pending bytes
+    write_text("xy");
+    write_text(large);
+    flush_output();
+    EXPECT_EQ(first_difference(scripted_output(), "xy" + large), "");
 }
 
 TEST(PrintRule, SeventyNineDashesAlone) {
