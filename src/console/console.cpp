@@ -188,16 +188,27 @@ IntRead refuse_number() {
     return IntRead{ReadStatus::not_a_number, 0};
 }
 
-// Length of word[0..kept) once a UTF-8 character cut at its end is dropped whole. Bytes that
-// do not form UTF-8 are left as they are.
-int without_cut_character(const char* word, int kept) {
-    int start = kept;
-    while (start > 0 && kept - start < 3 &&
-           is_utf8_continuation(static_cast<unsigned char>(word[start - 1]))) {
-        --start;
+// How many bytes the UTF-8 character that lead begins has; 1 for a byte that begins none.
+int utf8_length(int lead) {
+    if (lead >= 0xF0) {
+        return 4;
     }
-    if (start > 0 && static_cast<unsigned char>(word[start - 1]) >= 0xC0) {
-        return start - 1;
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+// Length of word[0..kept) once a UTF-8 character that the cut at its end falls inside is
+// dropped whole. The character's first byte is the last byte before the continuation bytes at
+// the end, at most three back (a character has at most four bytes); a character that ends
+// before the cut stays, and bytes that do not form UTF-8 are left as they are.
+int without_cut_character(const char* word, int kept) {
+    for (int lead = kept - 1; lead >= 0 && lead >= kept - 3; --lead) {
+        const int byte = static_cast<unsigned char>(word[lead]);
+        if (!is_utf8_continuation(byte)) {
+            return utf8_length(byte) > kept - lead ? lead : kept;
+        }
     }
     return kept;
 }

@@ -124,6 +124,9 @@ const std::vector<WordCase> WORD_CASES = {
     {"latin-1", "abcdefghijklmn\xe8\xe8\n", ReadStatus::ok, "abcdefghijklmn", '\n'},
     // a continuation byte with no lead before it is not a character to drop
     {"stray continuation", "abcdefghijklm\x80\x80\x80 ", ReadStatus::ok, "abcdefghijklm\x80", ' '},
+    // a whole character just before the limit stays when a stray continuation byte follows
+    {"whole u-grave then stray continuation", "abcdefghijkl\xc3\xb9\x80\x80 ", ReadStatus::ok,
+     "abcdefghijkl\xc3\xb9", ' '},
     // a lead byte with no continuation after it stays, the cut being after it
     {"lone lead byte", "abcdefghijklm\xc3zz ", ReadStatus::ok, "abcdefghijklm\xc3", ' '},
     // nothing but continuation bytes: no lead to go back to
