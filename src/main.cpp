@@ -2,5 +2,8 @@
 #include "menu/menu.h"
 
 int main(int argc, char** argv) {
-    return run_program(argc, argv);
+    if (argc > 1) {
+        return run_command_line(argc, argv);
+    }
+    return run_main_menu();
 }

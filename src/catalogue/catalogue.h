@@ -41,7 +41,8 @@ bool can_take_from_stock(std::int32_t index, std::int32_t quantity);
 // can_take_from_stock is false leaves the stock untouched. index must come from find_article.
 void take_from_stock(std::int32_t index, std::int32_t quantity);
 
-// The article's fraction in whole hundredths: 0.05 gives 5, 0.03 gives 3, 0.02 gives 2.
+// The article's fraction in whole hundredths, rounded to the nearest: 0.05 gives 5, 0.03
+// gives 3, 0.02 gives 2. The fraction must not be negative; every catalogue entry's is not.
 std::int32_t mon_hundredths(const Article& article);
 
 // Writes the table of available articles with the current stock, ending with the last name

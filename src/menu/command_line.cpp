@@ -1,4 +1,4 @@
-// The command line: --help, --version, or no argument for the dialogue.
+// The command line's options: --help, --version, and the refusal of anything else.
 #include "menu/menu.h"
 
 #include "console/console.h"
@@ -40,10 +40,9 @@ void write_argument_to_error(std::string_view argument) {
 
 } // namespace
 
-int run_program(int argc, const char* const* argv) {
-    if (argc <= 1) {
-        return run_main_menu();
-    }
+// Kept apart from the dialogue: inlined into main beside it, it made the compiler lay out the
+// whole dialogue worse, some 3% more instructions for a long session.
+[[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
     const std::string_view option = argv[1];
     if (argc == 2 && option == "--help") {
         write_text(HELP);

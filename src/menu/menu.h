@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-// The program's entry with its command line: without arguments it runs the dialogue and
-// returns its exit status; --help and --version write their text to standard output and
-// return 0; any other argument, or more than one, is named on standard error with a pointer to
-// --help, and the result is 2 without the dialogue.
-int run_program(int argc, const char* const* argv);
+// A command line with arguments, which main hands over instead of running the dialogue:
+// --help and --version write their text to standard output and return 0; any other
+// argument, or more than one, is named on standard error with a pointer to --help, and the
+// result is 2. argv[0] is the program's name and argc at least 2.
+int run_command_line(int argc, const char* const* argv);
 
 // Runs the whole program: the reset, then the menu until choice 0 or the end of input, which
 // both end it with the closing line. Returns the exit status, always 0; an answer that is not
