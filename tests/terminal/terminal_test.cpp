@@ -360,6 +360,27 @@ void run_steps(Session& session, const std::vector<Step>& steps) {
     }
 }
 
+// Types the password in force at the maintenance prompt that ended at prompt_end: it must be
+// accepted, and the screen must show only its line break.
+void type_hidden_password(Session& session, std::size_t prompt_end) {
+    type(session, PASSWORD + "\n");
+    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "the password was not accepted";
+    EXPECT_EQ(session.seen.substr(prompt_end, session.matched - prompt_end),
+              HIDDEN_THEN_MAINTENANCE)
+        << "the password was echoed, or its line break was not";
+}
+
+// Chooses 0 at the next menu and presses the key at the end; returns the wait status.
+int leave_at_the_menu(Session& session) {
+    type(session, "0\n");
+    if (!wait_for(session, KEY_PROMPT)) {
+        ADD_FAILURE() << "no key prompt at the end";
+        return -1;
+    }
+    type(session, "x");
+    return wait_for_end(session);
+}
+
 TEST(Terminal, EveryPromptIsShownBeforeTheProgramWaitsThenOneKeyEndsIt) {
     Session session = start_in_terminal();
     ASSERT_GT(session.pid, 0);
@@ -401,15 +422,9 @@ TEST(Terminal, PasswordsAreNotEchoedButTheChoiceIs) {
     ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
     const std::size_t prompt_end = session.matched;
     ASSERT_TRUE(wait_for_settings(session, echo_off));
-    type(session, PASSWORD + "\n");
-    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
-    EXPECT_EQ(session.seen.substr(prompt_end, session.matched - prompt_end),
-              HIDDEN_THEN_MAINTENANCE)
-        << "the password was echoed, or its line break was not";
-    type(session, "0\n");
-    ASSERT_TRUE(wait_for(session, KEY_PROMPT));
-    type(session, "x");
-    EXPECT_NE(wait_for_end(session), -1);
+    type_hidden_password(session, prompt_end);
+    const int status = leave_at_the_menu(session);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     close_session(session);
 }
 
@@ -510,15 +525,8 @@ TEST(Terminal, CtrlZAtAHiddenReadGivesTheTerminalBackUntilTheProgramGoesOn) {
 
     kill(session.pid, SIGCONT); // what fg sends
     ASSERT_TRUE(wait_for_settings(session, echo_off)) << "the read is no longer hidden";
-    type(session, PASSWORD + "\n");
-    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "the password was not accepted";
-    EXPECT_EQ(session.seen.substr(prompt_end, session.matched - prompt_end),
-              HIDDEN_THEN_MAINTENANCE)
-        << "the password was echoed";
-    type(session, "0\n");
-    ASSERT_TRUE(wait_for(session, KEY_PROMPT));
-    type(session, "x");
-    const int status = wait_for_end(session);
+    type_hidden_password(session, prompt_end);
+    const int status = leave_at_the_menu(session);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(same_settings(before, settings(session)));
