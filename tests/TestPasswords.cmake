@@ -30,15 +30,13 @@ function(estravoline_test_passwords literal)
     set(SECOND_OTHER_PASSWORD "${second}" PARENT_SCOPE)
 endfunction()
 
-# Gives in output_variable the input to run for the transcript input source: source itself, or
-# a copy under copy_dir with its placeholders filled in when it has any.
-function(estravoline_transcript_input source copy_dir name output_variable)
+# Copies the transcript input source to copy_dir/name, with its placeholders filled in when it
+# has any; other inputs, which may hold any byte, are copied as they are.
+function(estravoline_transcript_input source copy_dir name)
     file(READ ${source} text)
     if(text MATCHES "@[A-Z_]*PASSWORD[A-Z_]*@")
-        set(copy ${copy_dir}/${name})
-        configure_file(${source} ${copy} @ONLY)
-        set(${output_variable} ${copy} PARENT_SCOPE)
+        configure_file(${source} ${copy_dir}/${name} @ONLY)
     else()
-        set(${output_variable} ${source} PARENT_SCOPE)
+        configure_file(${source} ${copy_dir}/${name} COPYONLY)
     endif()
 endfunction()

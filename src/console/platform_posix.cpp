@@ -55,12 +55,18 @@ void give_terminal_back() {
     (void)::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
+// Puts handler in force for signal; a read it interrupts goes on. Async-signal-safe.
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    (void)::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    (void)::sigaction(signal, &action, nullptr);
+}
+
 // Lets signal take its default action now: ends or stops the program. Async-signal-safe.
 void take_default_action(int signal) {
-    struct sigaction by_default {};
-    by_default.sa_handler = SIG_DFL;
-    (void)::sigemptyset(&by_default.sa_mask);
-    (void)::sigaction(signal, &by_default, nullptr);
+    handle(signal, SIG_DFL);
     sigset_t just_this{};
     (void)::sigemptyset(&just_this);
     (void)::sigaddset(&just_this, signal);
@@ -73,8 +79,6 @@ extern "C" void on_ending_signal(int signal) {
     take_default_action(signal); // does not come back: the program ends by this signal
 }
 
-void handle(int signal, void (*handler)(int));
-
 // Ctrl+Z: the shell gets its terminal back while the program is stopped; once it goes on
 // (fg), the read that was waiting gets its own settings again.
 extern "C" void on_stop_signal(int signal) {
@@ -84,14 +88,6 @@ extern "C" void on_stop_signal(int signal) {
     handle(signal, on_stop_signal);
     (void)::tcsetattr(STDIN_FILENO, TCSANOW, &change.changed);
     errno = saved_errno;
-}
-
-void handle(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    (void)::sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    (void)::sigaction(signal, &action, nullptr);
 }
 
 void put_previous_handlers_back() {

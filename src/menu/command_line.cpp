@@ -41,7 +41,7 @@ void write_argument_to_error(std::string_view argument) {
 } // namespace
 
 // Kept apart from the dialogue: inlined into main beside it, it made the compiler lay out the
-// whole dialogue worse, some 3% more instructions for a long session.
+// whole dialogue worse, some 5% more instructions for a long session.
 [[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
     const std::string_view option = argv[1];
     if (argc == 2 && option == "--help") {

@@ -24,8 +24,8 @@ void compose_room_list();
 
 // Asks the quantity for the article at index (from find_article) and adds it as the line in
 // slot line_count, drawing the stock down. Returns the new line count: line_count + 1 when
-// the line was added, line_count when it was refused (an answer that is not a number, the end
-// of input, above the stock, no slot left, a stock that would leave the int32 range, checked
+// the line was added, line_count when it was refused (the end of input, an answer that is not
+// a number, above the stock, no slot left, a stock that would leave the int32 range, checked
 // in this order). The quantity is always asked, also when no slot is left.
 std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 
