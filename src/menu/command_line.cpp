@@ -40,24 +40,36 @@ void write_argument_to_error(std::string_view argument) {
 
 } // namespace
 
-// Kept apart from the dialogue: inlined into main beside it, it made the compiler lay out the
-// whole dialogue worse, some 5% more instructions for a long session.
+// Kept apart from the dialogue: where link-time optimisation inlined it into main beside the
+// dialogue, the compiler laid out the whole dialogue worse, some 5% more instructions for a
+// long session.
 [[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
-    const std::string_view option = argv[1];
-    if (argc == 2 && option == "--help") {
-        write_text(HELP);
-        flush_output();
-        return 0;
+    // As GNU tools do: the arguments are read in order, and the first --help or --version
+    // acts. An unknown option met before it is refused at once; a word that is no option is
+    // refused only when no --help or --version follows.
+    std::string_view refused;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help") {
+            write_text(HELP);
+            flush_output();
+            return 0;
+        }
+        if (argument == "--version") {
+            write_text("estravoline ");
+            write_text(program_version);
+            write_char('\n');
+            flush_output();
+            return 0;
+        }
+        const bool is_option = argument.size() > 1 && argument[0] == '-';
+        if (is_option || refused.data() == nullptr) {
+            refused = argument;
+        }
+        if (is_option) {
+            break;
+        }
     }
-    if (argc == 2 && option == "--version") {
-        write_text("estravoline ");
-        write_text(program_version);
-        write_char('\n');
-        flush_output();
-        return 0;
-    }
-    // The first argument that is not taken is the one named: with two options, the second.
-    const std::string_view refused = option == "--help" || option == "--version" ? argv[2] : option;
     write_error("estravoline: argomento non riconosciuto: '");
     write_argument_to_error(refused);
     write_error("' (vedi estravoline --help)\n");
