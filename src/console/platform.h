@@ -2,15 +2,31 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+
+// What one read of standard input gave.
+struct InputRead {
+    std::size_t size; // bytes read; 0 when the input has ended or could not be read
+    int error;        // 0, or the errno value of a read that failed
+};
 
 // Reads at most capacity bytes of standard input into buffer, waiting until at least one is
-// there. Returns how many were read; 0 means the input has ended, and a read error counts
-// as the end. With hide_typing, a console does not echo what is typed during this read (the
-// line break still shows) and gets its settings back right after.
-std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing);
+// there or the input has ended; a descriptor in non-blocking mode is waited for, not taken
+// for the end. A read interrupted by a signal goes on.
+InputRead platform_read_input(char* buffer, std::size_t capacity);
 
-// Writes all size bytes of data to standard output. Returns false when standard output
-// refuses them (a full disk, a closed file); some bytes may then have been written.
+// platform_read_input for a secret typed at a console: echo goes off, then prompt is written,
+// and the settings are given back once the read is over (the line break still shows). Every
+// signal that would end or stop the program during the wait gives the settings back first and
+// then takes its course; after a stop, once the program goes on, the prompt is written again
+// and the read begins anew. Where standard input is no console, the prompt is written and the
+// read is a plain one. A failure to write the prompt is not told here: standard output fails
+// the same way at the next write.
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt);
+
+// Writes all size bytes of data to standard output, waiting while it cannot take more (a
+// descriptor in non-blocking mode). Returns false when standard output refuses them (a full
+// disk, a closed file); some bytes may then have been written.
 bool platform_write_output(const char* data, std::size_t size);
 
 // Writes a message to standard error, best effort: a failure there has nowhere to be told.

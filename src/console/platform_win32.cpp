@@ -1,6 +1,7 @@
 // Console services on Windows: the C runtime's descriptors in text mode, and "pause".
 #include "console/platform.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <io.h>
 #include <windows.h>
@@ -40,16 +41,32 @@ BOOL WINAPI give_console_back(DWORD /*event*/) {
     return FALSE;
 }
 
+// One _read of standard input, of at most MAX_CHUNK bytes.
+InputRead read_once(char* buffer, std::size_t capacity) {
+    const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
+    const int got = ::_read(0, buffer, chunk);
+    if (got < 0) {
+        return InputRead{0, errno};
+    }
+    return InputRead{static_cast<std::size_t>(got), 0};
+}
+
 } // namespace
 
 // Text mode turns the console's CR LF into LF, so a typed line reaches the reader ending in
-// one line feed, as on every other platform. A secret typed at a console is not echoed; the
-// line break is written after it, so the screen looks as it would with the answer blanked out.
-std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
+// one line feed, as on every other platform.
+InputRead platform_read_input(char* buffer, std::size_t capacity) {
+    return read_once(buffer, capacity);
+}
+
+// A secret typed at a console is not echoed; the echo goes off before the prompt shows, and
+// the line break is written after the answer, so the screen looks as it would with the answer
+// blanked out. A console has no stop signal, so a read once begun is never asked anew.
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt) {
     HANDLE console = ::GetStdHandle(STD_INPUT_HANDLE);
     DWORD saved = 0;
     bool hidden = false;
-    if (hide_typing && ::GetConsoleMode(console, &saved) != 0) {
+    if (::GetConsoleMode(console, &saved) != 0) {
         hidden_read = HiddenRead{console, saved};
         (void)::SetConsoleCtrlHandler(give_console_back, TRUE);
         hidden = ::SetConsoleMode(console, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0;
@@ -57,14 +74,14 @@ std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_ty
             (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
         }
     }
-    const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
-    const int got = ::_read(0, buffer, chunk);
+    (void)write_all(1, prompt.data(), prompt.size());
+    const InputRead got = read_once(buffer, capacity);
     if (hidden) {
         (void)::SetConsoleMode(console, saved);
         (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
         (void)write_all(1, "\n", 1);
     }
-    return got > 0 ? static_cast<std::size_t>(got) : 0;
+    return got;
 }
 
 bool platform_write_output(const char* data, std::size_t size) {

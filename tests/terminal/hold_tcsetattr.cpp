@@ -1,0 +1,42 @@
+// Preloaded into the program by the terminal tests: holds it right after one change of the
+// terminal's settings, so that a test can send a signal at that very moment.
+//
+// ESTRAVOLINE_TEST_HOLD names the change: "echo_off" for the first call that turns echo off,
+// "echo_on" for the first that turns it back on. Once that call is done, one byte is written
+// to descriptor 20 and the program waits for one byte on descriptor 21.
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int HOLD_REPORT_FD = 20;
+constexpr int HOLD_RELEASE_FD = 21;
+
+bool held = false;
+
+} // namespace
+
+// The C library's own declaration names its parameters with reserved names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int tcsetattr(int fd, int actions, const termios* settings) {
+    using Call = int (*)(int, int, const termios*);
+    static const auto real = reinterpret_cast<Call>(dlsym(RTLD_NEXT, "tcsetattr"));
+    const int result = real(fd, actions, settings);
+    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
+    if (hold != nullptr && !held) {
+        const bool echo = (settings->c_lflag & ECHO) != 0;
+        if (std::strcmp(hold, echo ? "echo_on" : "echo_off") == 0) {
+            held = true;
+            // A test that gets no report, or cannot let go, fails on its own time limit.
+            char byte = 'h';
+            if (write(HOLD_REPORT_FD, &byte, 1) == 1) {
+                const ssize_t released = read(HOLD_RELEASE_FD, &byte, 1);
+                (void)released;
+            }
+        }
+    }
+    return result;
+}
