@@ -13,7 +13,8 @@ constexpr int RULE_WIDTH = 79;
 enum class ReadStatus {
     ok,           // the item was read
     not_a_number, // read_int met something else, or a number outside the int32 range
-    ended,        // standard input has no more bytes (a read error counts the same)
+    ended,        // standard input has no more bytes, or could not be read (finish_console
+                  // tells the two apart)
 };
 
 struct IntRead {
@@ -30,12 +31,15 @@ struct CharRead {
 // reads an optional "+" or "-" directly followed by decimal digits, leading zeros allowed, and
 // stops at the first byte that is not a digit, leaving it for the next read. Anything else,
 // and a number outside the int32 range, gives not_a_number and discards the rest of that
-// input line, its line feed included. End of input before any digit gives ended.
+// input line, its line feed included; so does a lone "+" or "-" as the last byte of the
+// input. Gives ended only when the input ends before anything but white space.
 IntRead read_int();
 
-// read_int for a password: where the read has to wait for a console, what is typed is not
-// echoed.
-IntRead read_secret_int();
+// Writes prompt, then reads a number as read_int does. Where the read has to wait for a
+// console, typing is not echoed from before the prompt shows until the line has been read;
+// a stop (Ctrl+Z) during that wait asks anew once the program goes on, prompt and all. Once
+// the number is taken, the bytes it was read from are wiped from the input buffer.
+IntRead read_secret_int(std::string_view prompt);
 
 // Skips white space, then takes the bytes up to the next white space, which stays unread.
 // Stores at most capacity - 1 bytes and a terminating zero in word; the rest of a longer word
@@ -59,18 +63,24 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 // refuses ends the program at once with a message on standard error and exit status 1.
 void write_text(std::string_view text);
 void write_char(char c);
+
+// A short text kept in a slot of fixed size, for text that is written again and again: the
+// writer copies the whole slot, a few instructions whatever the length, and keeps only size
+// bytes of it.
+constexpr std::size_t SHORT_TEXT_CAPACITY = 24;
+struct ShortText {
+    char bytes[SHORT_TEXT_CAPACITY];
+    std::uint8_t size;
+};
+
+// The ShortText of text; a longer text is cut at SHORT_TEXT_CAPACITY bytes.
+ShortText make_short_text(std::string_view text);
+// Writes the size bytes of text, as write_text does.
+void write_text(const ShortText& text);
 // Writes value in decimal, right-aligned with blanks in at least width columns; a wider
-// number is written whole. A width above MAX_NUMBER_WIDTH counts as MAX_NUMBER_WIDTH.
+// number is written whole. A width above MAX_NUMBER_WIDTH (console/number_format.h) counts
+// as MAX_NUMBER_WIDTH.
 void write_int(std::int64_t value, int width = 0);
-
-// The widest field that write_int and format_int pad to, and the room that format_int needs:
-// any int64 with its sign, padded.
-constexpr int MAX_NUMBER_WIDTH = 12;
-constexpr int MAX_NUMBER_FIELD = 20 + 1 + MAX_NUMBER_WIDTH;
-
-// Formats value into field as write_int would write it and returns how many bytes it used.
-// field must have room for MAX_NUMBER_FIELD bytes; no terminating zero is added.
-int format_int(char* field, std::int64_t value, int width = 0);
 
 // Writes RULE_WIDTH dashes, no line break before or after.
 void print_rule();
@@ -84,6 +94,11 @@ void write_error(std::string_view text);
 // Writes all pending output, then waits for a key press where the console can give one.
 void wait_for_key_at_end();
 
-// Forgets buffered input, pending output and the end-of-input mark, as at the start of a
-// run. The program never needs it; in-process test drivers call it between runs.
+// Ends the run's use of the console: writes all pending output and, when standard input could
+// not be read, says so and why in one line on standard error. Returns the run's exit status:
+// 0, or 1 after a read error.
+int finish_console();
+
+// Forgets buffered input, pending output, the end-of-input mark and a read error, as at the
+// start of a run. The program never needs it; in-process test drivers call it between runs.
 void reset_console();

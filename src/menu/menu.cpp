@@ -66,8 +66,6 @@ int run_main_menu() {
     write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
     if (chose_exit) {
         wait_for_key_at_end();
-    } else {
-        flush_output();
     }
-    return 0;
+    return finish_console();
 }

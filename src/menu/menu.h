@@ -3,15 +3,17 @@
 
 #include <cstdint>
 
-// A command line with arguments, which main hands over instead of running the dialogue:
-// --help and --version write their text to standard output and return 0; any other
-// argument, or more than one, is named on standard error with a pointer to --help, and the
-// result is 2. argv[0] is the program's name and argc at least 2.
+// A command line with arguments, which main hands over instead of running the dialogue. The
+// arguments are read in order: the first --help or --version writes its text to standard
+// output and the result is 0. An unknown option (a word led by "-") before it, or, when
+// neither comes, the first argument, is named on standard error with a pointer to --help,
+// and the result is 2. argv[0] is the program's name and argc at least 2.
 int run_command_line(int argc, const char* const* argv);
 
 // Runs the whole program: the reset, then the menu until choice 0 or the end of input, which
-// both end it with the closing line. Returns the exit status, always 0; an answer that is not
-// a menu choice is refused and the menu comes again.
+// both end it with the closing line. Returns the exit status: 0, or 1 when standard input
+// could not be read, which is then told on standard error. An answer that is not a menu
+// choice is refused and the menu comes again.
 int run_main_menu();
 
 // Prepares the in-memory state once before the first menu: article_count and an empty list.
@@ -19,7 +21,8 @@ void reset_at_start();
 
 // The maintenance dialogue of menu choice 2: asks for the password and enters maintenance
 // when the answer equals current_password. A wrong answer, or one that is not a number, is
-// refused without showing either number; nothing changes.
+// refused without showing either number; at the end of input it returns without a word.
+// Nothing changes.
 void ask_for_maintenance(std::int32_t current_password);
 
 // Writes the maintenance header; reads and changes nothing.

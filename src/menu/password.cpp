@@ -8,8 +8,7 @@ void enter_maintenance() {
 }
 
 void ask_for_maintenance(std::int32_t current_password) {
-    write_text("\n\n\n\t Dammi la password-->");
-    const IntRead answer = read_secret_int();
+    const IntRead answer = read_secret_int("\n\n\n\t Dammi la password-->");
     if (answer.status == ReadStatus::ended) {
         return;
     }
@@ -21,8 +20,7 @@ void ask_for_maintenance(std::int32_t current_password) {
 }
 
 std::int32_t change_password(std::int32_t current_password) {
-    write_text("\n\ndammi la vecchia password-->");
-    const IntRead old_password = read_secret_int();
+    const IntRead old_password = read_secret_int("\n\ndammi la vecchia password-->");
     if (old_password.status == ReadStatus::ended) {
         return current_password;
     }
@@ -30,8 +28,7 @@ std::int32_t change_password(std::int32_t current_password) {
         write_text("\n\n ************ passw ERRATA, non cambiata");
         return current_password;
     }
-    write_text("\n\ndammi la nuova password-->");
-    const IntRead new_password = read_secret_int();
+    const IntRead new_password = read_secret_int("\n\ndammi la nuova password-->");
     if (new_password.status == ReadStatus::ended) {
         return current_password;
     }

@@ -1,9 +1,11 @@
 // The console reader and writer on tricky input, fed whole and a byte at a time.
 #include "console/console.h"
+#include "console/number_format.h"
 #include "scripted_console.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -132,8 +134,23 @@ const std::vector<WordCase> WORD_CASES = {
     // nothing but continuation bytes: no lead to go back to
     {"only continuation bytes", std::string(20, '\x80') + "\n", ReadStatus::ok,
      std::string(14, '\x80'), '\n'},
-    // NUL is a byte of the word, not its end nor the end of input
-    {"NUL inside", std::string("ab\0cd e", 8), ReadStatus::ok, std::string("ab\0cd", 5), ' '},
+    // a three-byte character that ends exactly at the limit stays
+    {"euro sign ending at the limit", "abcdefghijk\xe2\x82\xaczz ", ReadStatus::ok,
+     "abcdefghijk\xe2\x82\xac", ' '},
+    // the lowest three-byte lead, 0xE0, with the cut inside its character
+    {"cut E0 character", "abcdefghijkl\xe0\xa4\x85 ", ReadStatus::ok, "abcdefghijkl", ' '},
+    // malformed at the cut: a stray continuation byte after a whole three-byte character, and
+    // after an ASCII byte, cuts nothing before it
+    {"stray continuation after euro sign", "abcdefghijk\xe2\x82\xac\x80zz ", ReadStatus::ok,
+     "abcdefghijk\xe2\x82\xac", ' '},
+    {"stray continuation after ASCII", "abcdefghijklmn\x80 ", ReadStatus::ok, "abcdefghijklmn",
+     ' '},
+    // more continuation bytes in a row than any character has: no lead within reach
+    {"five continuation bytes at the cut", "abcdefghij\x80\x80\x80\x80\x80 ", ReadStatus::ok,
+     "abcdefghij\x80\x80\x80\x80", ' '},
+    // NUL is a byte of the word, not its end nor the end of input, also as its first byte
+    {"NUL inside", std::string("ab\0cd e", 7), ReadStatus::ok, std::string("ab\0cd", 5), ' '},
+    {"NUL first", std::string("\0ab c", 5), ReadStatus::ok, std::string("\0ab", 3), ' '},
     {"nothing", " \n ", ReadStatus::ended, "", -1},
 };
 
@@ -183,14 +200,45 @@ TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
     }
 }
 
-TEST(ReadSecretInt, HidesTheTypingOnlyOfTheReadsThatWait) {
-    script_input("1\n2 3\n", 2); // a read hands out "1\n", then "2 ", then "3\n"
+TEST(ReadSecretInt, WritesItsPromptOnceAndHidesOnlyTheReadsThatWait) {
+    script_input("1 2\n3\n", 4); // a read hands out "1 2\n", then "3\n"
+    write_text("menu>");
     EXPECT_EQ(read_int().value, 1);
+    EXPECT_EQ(read_secret_int(" first>").value, 2); // answered from the buffer: no wait
     EXPECT_EQ(scripted_hidden_reads(), 0);
-    EXPECT_EQ(read_secret_int().value, 2); // had to read: hidden
+    write_text(" between");
+    EXPECT_EQ(read_secret_int(" second>").value, 3); // had to wait: hidden
     EXPECT_EQ(scripted_hidden_reads(), 1);
-    EXPECT_EQ(read_int().value, 3); // the next plain read is not hidden
+    EXPECT_EQ(read_int().status, ReadStatus::ended); // the next plain read is not hidden
     EXPECT_EQ(scripted_hidden_reads(), 1);
+    flush_output();
+    EXPECT_EQ(scripted_output(), "menu> first> between second>");
+}
+
+// The password 96385 between answers with none of its digits, in reads of every size: once
+// the number has been taken, no digit of it is left anywhere in the input buffer, while what
+// follows it on the line still answers the next read.
+TEST(ReadSecretInt, WipesTheTypedPasswordFromTheInputBuffer) {
+    const struct {
+        const char* note;
+        std::string input;
+        ReadStatus status;
+    } cases[] = {
+        {"right after the choice", "2 96385 7\n", ReadStatus::ok},
+        {"on a line of its own", "2\n96385\n7\n", ReadStatus::ok},
+        {"refused, the rest of its line dropped", "2\nx96385 00\n7\n", ReadStatus::not_a_number},
+    };
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{4}, CHUNKS[0]}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
+            script_input(c.input, chunk);
+            EXPECT_EQ(read_int().value, 2);
+            EXPECT_EQ(read_secret_int(">").status, c.status);
+            EXPECT_EQ(scripted_read_buffer().find_first_of("96385"), std::string_view::npos)
+                << "left in the buffer: " << scripted_read_buffer();
+            EXPECT_EQ(read_int().value, 7);
+        }
+    }
 }
 
 struct CharCase {
@@ -232,6 +280,30 @@ TEST(ReadChar, ANumberOnACrLfLineLeavesOneLineFeed) {
     EXPECT_EQ(read_int().value, 12);
     expect_next_byte('\n');
     expect_next_byte('k');
+}
+
+// A read that fails ends the input like its end, and the run says so and fails; the end
+// itself is no failure.
+TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
+    script_input("5\n");
+    EXPECT_EQ(read_int().value, 5);
+    EXPECT_EQ(read_int().status, ReadStatus::ended);
+    write_text("closing");
+    EXPECT_EQ(finish_console(), 0);
+    EXPECT_EQ(scripted_output(), "closing");
+    EXPECT_EQ(scripted_errors(), "");
+
+    script_input("5\n");
+    script_input_error(EISDIR);
+    EXPECT_EQ(read_int().value, 5);
+    EXPECT_EQ(read_int().status, ReadStatus::ended);
+    EXPECT_TRUE(input_has_ended());
+    write_text("closing");
+    EXPECT_EQ(finish_console(), 1);
+    EXPECT_EQ(scripted_output(), "closing"); // written before the error is told
+    EXPECT_EQ(scripted_errors(), std::string("estravoline: impossibile leggere l'ingresso "
+                                             "standard: ") +
+                                     std::strerror(EISDIR) + "\n");
 }
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
@@ -283,8 +355,9 @@ std::string first_difference(const std::string& got, const std::string& expected
 std::string printf_field(std::int64_t value, int width) {
     char text[64];
     const int columns = width < MAX_NUMBER_WIDTH ? width : MAX_NUMBER_WIDTH;
-    std::snprintf(text, sizeof text, "%*lld", columns, static_cast<long long>(value));
-    return text;
+    const int size =
+        std::snprintf(text, sizeof text, "%*lld", columns, static_cast<long long>(value));
+    return std::string(text, static_cast<std::size_t>(size));
 }
 
 // 0 and every power of ten up to 10^18 with its neighbour below (9, 10, 99, 100, ...), the
@@ -315,16 +388,43 @@ TEST(WriteInt, WritesEveryBoundaryNumberAsPrintfInEveryWidth) {
         for (const int width : widths) {
             SCOPED_TRACE(std::to_string(value) + " in width " + std::to_string(width));
             const std::string expected = printf_field(value, width);
-            // format_int fills exactly its count of bytes and nothing past them.
+            // format_int gives its count of bytes and touches nothing past MAX_NUMBER_FIELD.
             char field[MAX_NUMBER_FIELD + 8];
             std::memset(field, '#', sizeof field);
             const int size = format_int(field, value, width);
             EXPECT_EQ(std::string(field, static_cast<std::size_t>(size)), expected);
-            EXPECT_EQ(field[size], '#');
+            EXPECT_EQ(std::string(field + MAX_NUMBER_FIELD, 8), std::string(8, '#'));
             script_input("");
             write_int(value, width);
             flush_output();
             EXPECT_EQ(scripted_output(), expected);
+        }
+    }
+}
+
+// Below a million a number is put together from the table of three-digit groups: every number
+// up to 2000 either way, and each thousand up to a million with the groups next to it, in
+// every width up to one above the widest.
+TEST(FormatInt, NumbersFromTheThreeDigitTableAreAsPrintfWritesThem) {
+    std::vector<std::int64_t> numbers;
+    for (std::int64_t number = -2000; number <= 2000; ++number) {
+        numbers.push_back(number);
+    }
+    for (std::int64_t thousand = 1000; thousand <= 1000000; thousand += 1000) {
+        for (const std::int64_t units : {-1, 1, 7, 42, 999}) {
+            numbers.push_back(thousand + units);
+            numbers.push_back(-(thousand + units));
+        }
+    }
+    for (const std::int64_t value : numbers) {
+        for (int width = 0; width <= MAX_NUMBER_WIDTH + 1; ++width) {
+            char field[MAX_NUMBER_FIELD];
+            const int size = format_int(field, value, width);
+            const std::string got(field, static_cast<std::size_t>(size));
+            if (got != printf_field(value, width)) {
+                ADD_FAILURE() << value << " in width " << width << ": \"" << got << "\"";
+                return;
+            }
         }
     }
 }

@@ -1,0 +1,18 @@
+// What the console's own files share with each other and not with their callers.
+#pragma once
+
+#include <cstddef>
+
+// Copies size bytes into room that the caller has just checked, with the compiler's own copy.
+// In a build with _FORTIFY_SOURCE=3 the C library's memcpy and memset would check the room a
+// second time, each in a call of its own, for every piece of every message: a third more
+// instructions for a long session.
+inline void copy_into_checked_room(char* to, const char* from, std::size_t size) {
+    __builtin_memcpy(to, from, size);
+}
+inline void fill_checked_room(char* to, char byte, std::size_t size) {
+    __builtin_memset(to, byte, size);
+}
+
+// Drops the pending output unwritten; reset_console's part on the output side.
+void discard_pending_output();

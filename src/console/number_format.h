@@ -1,0 +1,17 @@
+// Decimal formatting of whole numbers, for the writer and for text that is kept formatted.
+#pragma once
+
+#include <cstdint>
+
+// The widest field that format_int pads to.
+constexpr int MAX_NUMBER_WIDTH = 12;
+// The most bytes format_int writes: the longest int64, "-9223372036854775808". No field is
+// padded wider than that.
+constexpr int MAX_NUMBER_FIELD = 20;
+static_assert(MAX_NUMBER_WIDTH <= MAX_NUMBER_FIELD, "padding never widens the longest number");
+
+// Formats value in decimal, right-aligned with blanks in at least width columns (a wider
+// number is written whole, a width above MAX_NUMBER_WIDTH counts as MAX_NUMBER_WIDTH) and
+// returns how many bytes it used. field must have room for MAX_NUMBER_FIELD bytes; no
+// terminating zero is added.
+int format_int(char* field, std::int64_t value, int width = 0);

@@ -1,0 +1,284 @@
+// The console's input side: one buffered reader behind every prompt's answer.
+#include "console/console.h"
+
+#include "console/console_internal.h"
+#include "console/platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
+
+constexpr std::string_view INPUT_FAILED = "estravoline: impossibile leggere l'ingresso standard: ";
+
+// Bytes read from standard input and not yet taken: bytes[next] to bytes[filled - 1].
+struct InputBuffer {
+    char bytes[INPUT_BUFFER_SIZE];
+    std::size_t next;
+    std::size_t filled;
+    bool exhausted; // standard input has reported its end or an error; it is not asked again
+    int error;      // the errno value of a read that failed, 0 when none has
+};
+
+// The secret being read by read_secret_int, if any.
+struct SecretRead {
+    bool active;
+    std::string_view prompt; // not yet written; written by the first read that has to wait
+    std::size_t start;       // where in the input buffer the secret's bytes begin
+};
+
+InputBuffer input;
+SecretRead secret;
+bool read_ended; // a read has given ReadStatus::ended
+
+// Overwrites size bytes with zeros through a volatile pointer, so that the compiler cannot
+// drop the stores as dead: the bytes of a typed password must be gone from memory.
+void wipe(char* bytes, std::size_t size) {
+    volatile char* byte = bytes;
+    for (std::size_t i = 0; i < size; ++i) {
+        byte[i] = 0;
+    }
+}
+
+// Refills the input buffer. Everything pending is written first, because this is the only
+// place where the program can wait for the user, who must see the prompt before answering.
+// Kept out of line, so that an optimised build can inline the small readers around it where
+// they are called.
+[[gnu::noinline]] bool refill() {
+    if (input.exhausted) {
+        return false;
+    }
+    flush_output();
+    InputRead got{};
+    if (secret.active) {
+        // What the buffer holds of the secret is all taken by now.
+        wipe(input.bytes + secret.start, input.filled - secret.start);
+        secret.start = 0;
+        got = platform_read_secret(input.bytes, sizeof input.bytes, secret.prompt);
+        secret.prompt = {};
+    } else {
+        got = platform_read_input(input.bytes, sizeof input.bytes);
+    }
+    input.next = 0;
+    input.filled = got.size;
+    if (got.size == 0) {
+        input.exhausted = true;
+        input.error = got.error;
+        return false;
+    }
+    return true;
+}
+
+// The next byte, still unread, as 0..255; -1 when the input has ended.
+int peek_byte() {
+    if (input.next == input.filled && !refill()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(input.bytes[input.next]);
+}
+
+// Blank, or one of tab, line feed, vertical tab, form feed and carriage return, which are the
+// codes 9 to 13.
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_utf8_continuation(int c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Skips white space and returns the first byte after it, unread; -1 at the end of input.
+int skip_space() {
+    for (;;) {
+        // The position in a local, so that the sweep keeps it out of memory.
+        std::size_t next = input.next;
+        while (next < input.filled) {
+            const int c = static_cast<unsigned char>(input.bytes[next]);
+            if (!is_space(c)) {
+                input.next = next;
+                return c;
+            }
+            ++next;
+        }
+        input.next = next;
+        if (!refill()) {
+            return -1;
+        }
+    }
+}
+
+// Drops the rest of the current line, its line feed included.
+void discard_line() {
+    for (int c = peek_byte(); c >= 0; c = peek_byte()) {
+        ++input.next;
+        if (c == '\n') {
+            return;
+        }
+    }
+}
+
+IntRead refuse_number() {
+    discard_line();
+    return IntRead{ReadStatus::not_a_number, 0};
+}
+
+// How many bytes the UTF-8 character that lead begins has; 1 for a byte that begins none.
+int utf8_length(int lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+// Length of word[0..kept) once a UTF-8 character that the cut at its end falls inside is
+// dropped whole. The character's first byte is the last byte before the continuation bytes at
+// the end, at most three back (a character has at most four bytes); a character that ends
+// before the cut stays, and bytes that do not form UTF-8 are left as they are.
+int without_cut_character(const char* word, int kept) {
+    for (int lead = kept - 1; lead >= 0 && lead >= kept - 3; --lead) {
+        const int byte = static_cast<unsigned char>(word[lead]);
+        if (!is_utf8_continuation(byte)) {
+            return utf8_length(byte) > kept - lead ? lead : kept;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+IntRead read_int() {
+    int c = skip_space();
+    if (c < 0) {
+        read_ended = true;
+        return IntRead{ReadStatus::ended, 0};
+    }
+    const bool negative = c == '-';
+    if (c == '+' || c == '-') {
+        ++input.next;
+        c = peek_byte();
+    }
+    if (!is_digit(c)) {
+        return refuse_number();
+    }
+    // The magnitude grows in 64 bits and stops growing at 2^32, past any int32; further
+    // digits are still taken, so that a number far too long is refused whole. The digits in
+    // the buffer are taken in one sweep, and the buffer refilled only when they reach its end.
+    constexpr std::uint64_t PAST_INT32 = std::uint64_t{1} << 32U;
+    std::uint64_t magnitude = 0;
+    do {
+        std::size_t next = input.next;
+        while (next < input.filled) {
+            const int digit = static_cast<unsigned char>(input.bytes[next]) - '0';
+            if (digit < 0 || digit > 9) {
+                break;
+            }
+            magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(digit), PAST_INT32);
+            ++next;
+        }
+        input.next = next;
+    } while (input.next == input.filled && refill());
+    if (magnitude > (negative ? 2147483648U : 2147483647U)) {
+        return refuse_number();
+    }
+    const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
+    const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
+    return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
+}
+
+IntRead read_secret_int(std::string_view prompt) {
+    secret = SecretRead{true, prompt, input.next};
+    const IntRead answer = read_int();
+    // An answer that was already in the buffer needed no wait: the prompt goes out as usual.
+    if (!secret.prompt.empty()) {
+        write_text(secret.prompt);
+    }
+    wipe(input.bytes + secret.start, input.next - secret.start);
+    secret = SecretRead{};
+    return answer;
+}
+
+ReadStatus read_word(char* word, std::size_t capacity) {
+    word[0] = '\0';
+    int c = skip_space();
+    if (c < 0) {
+        read_ended = true;
+        return ReadStatus::ended;
+    }
+    const int room = static_cast<int>(capacity) - 1;
+    int kept = 0;
+    bool cut = false;
+    while (c >= 0 && !is_space(c)) {
+        // Once the word is cut nothing more is kept, also when dropping a cut character has
+        // made room again.
+        if (!cut && kept < room) {
+            word[kept++] = static_cast<char>(c);
+        } else if (!cut) {
+            cut = true;
+            if (is_utf8_continuation(c)) {
+                kept = without_cut_character(word, kept);
+            }
+        }
+        ++input.next;
+        c = peek_byte();
+    }
+    word[kept] = '\0';
+    return ReadStatus::ok;
+}
+
+CharRead read_char() {
+    const int c = peek_byte();
+    if (c < 0) {
+        read_ended = true;
+        return CharRead{ReadStatus::ended, '\0'};
+    }
+    ++input.next;
+    // A script written on Windows ends its lines in CR LF. The pair is read as its line feed
+    // alone, as the Windows build's text mode reads it, so that the same script gives the same
+    // dialogue everywhere. The line feed may come in a later read than the carriage return.
+    if (c == '\r' && peek_byte() == '\n') {
+        ++input.next;
+        return CharRead{ReadStatus::ok, '\n'};
+    }
+    return CharRead{ReadStatus::ok, static_cast<char>(c)};
+}
+
+bool input_has_ended() {
+    return read_ended;
+}
+
+int finish_console() {
+    flush_output();
+    if (input.error == 0) {
+        return EXIT_SUCCESS;
+    }
+    // One line, written at once, so that it is not mixed with another program's messages.
+    char line[256];
+    const std::string_view reason = std::strerror(input.error);
+    const std::size_t room = sizeof line - INPUT_FAILED.size() - 1;
+    const std::size_t reason_size = reason.size() < room ? reason.size() : room;
+    std::memcpy(line, INPUT_FAILED.data(), INPUT_FAILED.size());
+    std::memcpy(line + INPUT_FAILED.size(), reason.data(), reason_size);
+    line[INPUT_FAILED.size() + reason_size] = '\n';
+    write_error(std::string_view(line, INPUT_FAILED.size() + reason_size + 1));
+    return EXIT_FAILURE;
+}
+
+void reset_console() {
+    input.next = 0;
+    input.filled = 0;
+    input.exhausted = false;
+    input.error = 0;
+    secret = SecretRead{};
+    read_ended = false;
+    discard_pending_output();
+}

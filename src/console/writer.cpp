@@ -1,0 +1,115 @@
+// The console's output side: one buffer for everything written, sent out in few large writes.
+#include "console/console.h"
+
+#include "console/console_internal.h"
+#include "console/number_format.h"
+#include "console/platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view RULE =
+    "-------------------------------------------------------------------------------";
+static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
+
+constexpr std::string_view OUTPUT_FAILED =
+    "estravoline: impossibile scrivere sull'uscita standard\n";
+
+struct OutputBuffer {
+    char bytes[OUTPUT_BUFFER_SIZE];
+    std::size_t used;
+};
+
+OutputBuffer output;
+
+[[noreturn]] void fail_output() {
+    write_error(OUTPUT_FAILED);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void send(const char* data, std::size_t size) {
+    if (!platform_write_output(data, size)) {
+        fail_output();
+    }
+}
+
+// A text that does not fit in what is left of the buffer: the buffer goes out first, and a
+// text as large as the buffer goes out directly. Kept out of line, so that where link-time
+// optimisation inlines write_text into its callers only the common case is inlined.
+[[gnu::noinline]] void write_text_after_flush(std::string_view text) {
+    flush_output();
+    if (text.size() >= OUTPUT_BUFFER_SIZE) {
+        send(text.data(), text.size());
+        return;
+    }
+    copy_into_checked_room(output.bytes, text.data(), text.size());
+    output.used = text.size();
+}
+
+} // namespace
+
+void write_text(std::string_view text) {
+    if (text.size() <= OUTPUT_BUFFER_SIZE - output.used) {
+        copy_into_checked_room(output.bytes + output.used, text.data(), text.size());
+        output.used += text.size();
+        return;
+    }
+    write_text_after_flush(text);
+}
+
+ShortText make_short_text(std::string_view text) {
+    ShortText made{};
+    made.size = static_cast<std::uint8_t>(std::min(text.size(), SHORT_TEXT_CAPACITY));
+    std::memcpy(made.bytes, text.data(), made.size);
+    return made;
+}
+
+void write_text(const ShortText& text) {
+    if (OUTPUT_BUFFER_SIZE - output.used >= SHORT_TEXT_CAPACITY) {
+        copy_into_checked_room(output.bytes + output.used, text.bytes, SHORT_TEXT_CAPACITY);
+        output.used += text.size;
+        return;
+    }
+    write_text(std::string_view(text.bytes, text.size));
+}
+
+void write_char(char c) {
+    if (output.used == OUTPUT_BUFFER_SIZE) {
+        flush_output();
+    }
+    output.bytes[output.used++] = c;
+}
+
+void write_int(std::int64_t value, int width) {
+    if (OUTPUT_BUFFER_SIZE - output.used < static_cast<std::size_t>(MAX_NUMBER_FIELD)) {
+        flush_output();
+    }
+    output.used += static_cast<std::size_t>(format_int(output.bytes + output.used, value, width));
+}
+
+void print_rule() {
+    write_text(RULE);
+}
+
+void flush_output() {
+    if (output.used > 0) {
+        send(output.bytes, output.used);
+        output.used = 0;
+    }
+}
+
+void write_error(std::string_view text) {
+    platform_write_error(text.data(), text.size());
+}
+
+void wait_for_key_at_end() {
+    flush_output();
+    platform_wait_for_key();
+}
+
+void discard_pending_output() {
+    output.used = 0;
+}
