@@ -6,7 +6,10 @@ quantities 0, 1 and -1), each followed by one refused menu choice, then 0. It is
 a file with standard output on /dev/null. Runs are interleaved, round after round, after
 a few rounds of warm-up, and the best and the median of each are reported:
 
-  - cat writing the program's own output bytes from a file to /dev/null (the floor);
+  - cat writing the program's own output bytes from a file to /dev/null (the floor), and
+    both of them again with their output into a pipe that a second cat drains;
+  - instructions per output byte, counted with callgrind when valgrind is installed: the
+    figure that the machine's load does not move;
   - plain_reference.c, the same dialogue written with printf and scanf;
   - write calls for the session, counted with strace when it is installed;
   - start-up: the first menu and out on "0", against plain_reference.c doing the same;
@@ -25,6 +28,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+CAT = shutil.which("cat")
 QUANTITIES = (0, 1, -1)
 
 
@@ -64,7 +68,29 @@ def run(argv, stdin_path, stdout_path=os.devnull):
     return seconds, os.waitstatus_to_exitcode(status)
 
 
-def interleaved(commands, rounds, warm_up=3):
+def run_into_pipe(argv, stdin_path):
+    """Runs argv once with its output into a pipe that cat drains to /dev/null; returns
+    (seconds, exit status) for the two together."""
+    drain_end, write_end = os.pipe()
+    with open(stdin_path, "rb") as given, open(os.devnull, "wb") as discard:
+        start = time.perf_counter()
+        drainer = os.posix_spawn(CAT, [CAT], os.environ,
+                                 file_actions=[(os.POSIX_SPAWN_DUP2, drain_end, 0),
+                                               (os.POSIX_SPAWN_DUP2, discard.fileno(), 1),
+                                               (os.POSIX_SPAWN_CLOSE, write_end)])
+        pid = os.posix_spawn(argv[0], argv, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, given.fileno(), 0),
+                                           (os.POSIX_SPAWN_DUP2, write_end, 1),
+                                           (os.POSIX_SPAWN_CLOSE, drain_end)])
+        os.close(drain_end)
+        os.close(write_end)
+        _, status = os.waitpid(pid, 0)
+        os.waitpid(drainer, 0)
+        seconds = time.perf_counter() - start
+    return seconds, os.waitstatus_to_exitcode(status)
+
+
+def interleaved(commands, rounds, warm_up=3, runner=run):
     """Runs each (name, argv, stdin) once per round, in turn; returns name -> list of runs.
 
     The first warm_up rounds are not kept: they bring the caches and the processor's clock up
@@ -73,12 +99,28 @@ def interleaved(commands, rounds, warm_up=3):
     results = {name: [] for name, _, _ in commands}
     for round_number in range(warm_up + rounds):
         for name, argv, stdin_path in commands:
-            seconds, status = run(argv, stdin_path)
+            seconds, status = runner(argv, stdin_path)
             if status != 0:
                 sys.exit("bench: %s exited with %d" % (name, status))
             if round_number >= warm_up:
                 results[name].append(seconds)
     return results
+
+
+def instructions(argv, stdin_path, workdir):
+    """The instructions that argv executes on stdin_path, counted by callgrind; None without
+    valgrind. The count does not move with the machine's load."""
+    if shutil.which("valgrind") is None:
+        return None
+    out = os.path.join(workdir, "callgrind.out")
+    with open(stdin_path, "rb") as given, open(os.devnull, "wb") as taken:
+        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + argv,
+                       stdin=given, stdout=taken, stderr=subprocess.DEVNULL, check=True)
+    with open(out) as lines:
+        for line in lines:
+            if line.startswith("summary:"):
+                return int(line.split()[1])
+    sys.exit("bench: callgrind wrote no summary")
 
 
 def count_writes(argv, stdin_path, workdir):
@@ -142,8 +184,12 @@ def main():
         # phase of its own, with fewer rounds, so that the comparison with cat stays short.
         floor_runs = interleaved([
             ("estravoline", [program], session),
-            ("cat", [shutil.which("cat"), expected], os.devnull),
+            ("cat", [CAT, expected], os.devnull),
         ], options.rounds)
+        pipe_runs = interleaved([
+            ("estravoline", [program], session),
+            ("cat", [CAT, expected], os.devnull),
+        ], options.rounds, runner=run_into_pipe)
         plain_runs = interleaved([
             ("estravoline", [program], session),
             ("plain_reference", [reference], session),
@@ -157,6 +203,7 @@ def main():
             ("plain_reference", [reference], zero),
         ], options.starts)
         writes = count_writes([program], session, workdir)
+        counted = instructions([program], session, workdir)
         memory = {
             "session": (peak_memory(launcher, [program], session),
                         peak_memory(launcher, [reference], session)),
@@ -182,14 +229,22 @@ def main():
     print()
     print("| measure | estravoline | yardstick | ratio | target |")
     print("|---|---:|---:|---:|---|")
-    print("| session, median ms, against cat | %.2f | %.2f | %.2f | at most 3 |"
+    if counted is None:
+        print("| instructions per output byte | (no valgrind) | | | at most 2.0 |")
+    else:
+        print("| instructions per output byte (callgrind) | %.3f | | | at most 2.0 |"
+              % (counted / output_bytes))
+    print("| session to /dev/null, median ms, against cat | %.2f | %.2f | %.2f | at most 2 |"
           % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor)))
-    print("| session, best ms, against cat | %.2f | %.2f | %.2f | at most 3 |"
+    print("| session to /dev/null, best ms, against cat | %.2f | %.2f | %.2f | at most 2 |"
           % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor)))
     # Each round's two runs follow each other within milliseconds, so their ratio holds even
     # when the machine's speed swings from one second to the next.
-    print("| session, median of each round's ratio to cat | | | %.2f | at most 3 |"
+    print("| session to /dev/null, median of each round's ratio to cat | | | %.2f | at most 2 |"
           % statistics.median(o / c for o, c in zip(ours, floor)))
+    piped, piped_floor = pipe_runs["estravoline"], pipe_runs["cat"]
+    print("| session through a pipe, median ms, against cat | %.2f | %.2f | %.2f | at most 1.2 |"
+          % (median(piped) * ms, median(piped_floor) * ms, median(piped) / median(piped_floor)))
     print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | at least 5 faster |"
           % (median(ours_beside_plain) * ms, median(plain) * ms,
              median(plain) / median(ours_beside_plain)))

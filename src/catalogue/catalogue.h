@@ -1,6 +1,8 @@
 // The fixed catalogue of office-furniture articles: lookup, stock and the listing.
 #pragma once
 
+#include "console/console.h"
+
 #include <cstdint>
 
 constexpr int CATALOGUE_SIZE = 44; // rows in the catalogue
@@ -27,9 +29,22 @@ extern Article catalogue[CATALOGUE_SIZE];
 // How many catalogue entries are in use; the start-up reset sets it to CATALOGUE_SIZE.
 extern std::int32_t article_count;
 
-// Index of the first entry in use whose code is code, or -1 when none has it (0 and
-// negative codes included).
+// Index of the entry in use whose code is code, or -1 when none has it (0 and negative codes
+// included). The entries are searched by halves, as their codes ascend.
 std::int32_t find_article(std::int32_t code);
+
+// An article's fields that never change, as text: formatted once when the program starts,
+// so that a report copies them instead of formatting them again.
+struct ArticleText {
+    ShortText code;     // "10009"
+    ShortText name;     // "sedia"
+    ShortText series;   // "Eco"
+    ShortText material; // "plstc"
+    ShortText mon;      // mon_hundredths in decimal, "2"
+};
+
+// The fixed fields of the article at index as text. index must come from find_article.
+const ArticleText& article_text(std::int32_t index);
 
 // True when taking quantity from the stock of the article at index leaves a stock inside the
 // int32 range; only a very large negative quantity can fail. index must come from
@@ -46,5 +61,11 @@ void take_from_stock(std::int32_t index, std::int32_t quantity);
 std::int32_t mon_hundredths(const Article& article);
 
 // Writes the table of available articles with the current stock, ending with the last name
-// and no line break.
+// and no line break. The table is kept as it was last written: a stock that has changed since
+// is written over the old one, and the whole table is formatted anew only when a stock does
+// not fit its three columns.
 void show_catalogue();
+
+// Puts the stock and article_count back as they were when the program started. The program
+// never needs it; in-process test drivers call it between runs.
+void reset_catalogue();

@@ -15,29 +15,31 @@ void print_room_report() {
     std::int64_t total_cost = 0;
     for (std::int32_t slot = 0; slot < room_list.line_count; ++slot) {
         const std::int32_t quantity = room_list.line_quantities[slot];
-        const Article& article = catalogue[find_article(room_list.line_codes[slot])];
+        const std::int32_t index = find_article(room_list.line_codes[slot]);
+        const Article& article = catalogue[index];
+        const ArticleText& text = article_text(index); // the fields that never change
         const std::int64_t weight = std::int64_t{article.weight} * quantity;
         const std::int64_t cost = std::int64_t{article.cost} * quantity;
         total_weight += weight;
         total_cost += cost;
         write_char('\n');
-        write_int(room_list.line_codes[slot]);
+        write_text(text.code);
         write_char('\t');
         write_int(quantity);
         write_char('\t');
         write_char(article.colour);
         write_char('\t');
-        write_text(article.series);
+        write_text(text.series);
         write_char('\t');
-        write_text(article.material);
+        write_text(text.material);
         write_char('\t');
         write_int(weight);
         write_char('\t');
         write_int(cost);
         write_char('\t');
-        write_int(mon_hundredths(article));
+        write_text(text.mon);
         write_char('\t');
-        write_text(article.name);
+        write_text(text.name);
     }
     write_char('\n');
     print_rule();

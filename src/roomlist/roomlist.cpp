@@ -6,10 +6,15 @@
 
 RoomList room_list;
 
+void reset_room_list() {
+    room_list = RoomList{};
+}
+
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
+    const ArticleText& text = article_text(index);
     write_text("\n Hai scelto il codice ");
-    write_int(article.code);
+    write_text(text.code);
     write_text(", quanti ne vuoi?  ");
     const IntRead quantity = read_int();
     if (quantity.status == ReadStatus::ended) {
@@ -27,6 +32,14 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
         write_char('\n');
         return line_count;
     }
+    if (!can_take_from_stock(index, quantity.value)) {
+        write_text("\n\n Richiesta di  ");
+        write_int(quantity.value);
+        write_text(" non accettata: il magazzino di ");
+        write_int(article.stock);
+        write_text(" supererebbe il massimo\n");
+        return line_count;
+    }
     // A full list is refused only here, where the line would otherwise be accepted: up to this
     // point the dialogue is the ordinary one, so that a code and its quantity typed on one line
     // stay in step.
@@ -36,18 +49,10 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
         write_text(" righe, batti 0 per chiudere la lista\n");
         return line_count;
     }
-    if (!can_take_from_stock(index, quantity.value)) {
-        write_text("\n\n Richiesta di  ");
-        write_int(quantity.value);
-        write_text(" non accettata: il magazzino di ");
-        write_int(article.stock);
-        write_text(" supererebbe il massimo\n");
-        return line_count;
-    }
     room_list.line_codes[line_count] = article.code;
     room_list.line_quantities[line_count] = quantity.value;
     write_text("\t\t\t\t\t\tOK INSERITO  ");
-    write_int(article.code);
+    write_text(text.code);
     take_from_stock(index, quantity.value);
     write_text("\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n");
     return line_count + 1;

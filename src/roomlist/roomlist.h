@@ -17,17 +17,22 @@ struct RoomList {
 extern RoomList room_list;
 
 // The whole dialogue for one room: the name, the catalogue, codes and quantities until code
-// 0, then the report and a key. A code or quantity that is not a number is refused with a
-// message and asked again; when the input ends it returns at once, and input_has_ended()
-// tells the caller.
+// 0, then the report and a key. A code or a quantity that is not a number is refused with a
+// message, the rest of its line is dropped, and the code prompt comes again (after a refused
+// quantity the code is typed anew). When the input ends it returns at once, and
+// input_has_ended() tells the caller.
 void compose_room_list();
 
 // Asks the quantity for the article at index (from find_article) and adds it as the line in
 // slot line_count, drawing the stock down. Returns the new line count: line_count + 1 when
 // the line was added, line_count when it was refused (the end of input, an answer that is not
-// a number, above the stock, no slot left, a stock that would leave the int32 range, checked
+// a number, above the stock, a stock that would leave the int32 range, no slot left, checked
 // in this order). The quantity is always asked, also when no slot is left.
 std::int32_t add_line(std::int32_t index, std::int32_t line_count);
+
+// Empties room_list as it was when the program started. The program never needs it;
+// in-process test drivers call it between runs.
+void reset_room_list();
 
 // Writes the report of room_list: the line count, a row per line with its weight and price,
 // the totals in kilograms and euros, and the request for a key. Products and totals are
