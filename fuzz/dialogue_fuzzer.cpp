@@ -1,17 +1,13 @@
 // libFuzzer harness: arbitrary bytes as standard input to the whole dialogue, run in process.
-#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "menu/menu.h"
 #include "scripted_console.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace {
-
-Article initial_catalogue[CATALOGUE_SIZE];
 
 constexpr std::string_view CLOSING_LINE = "\n\n\n FINE DEL PROGRAMMA\n\n";
 
@@ -22,15 +18,10 @@ bool ends_with_closing_line(const std::string& text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    std::memcpy(initial_catalogue, catalogue, sizeof initial_catalogue);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Every run starts from a fresh program: the initial stock and an empty console.
-    std::memcpy(catalogue, initial_catalogue, sizeof catalogue);
-    // Odd sizes are handed out a byte per read, to cross the reader's refills everywhere.
+    // Every run starts from a fresh program, so that its result never depends on the inputs
+    // before it. Odd sizes are handed out a byte per read, to cross the reader's refills
+    // everywhere.
     script_input(std::string_view(reinterpret_cast<const char*>(data), size),
                  size % 2 == 1 ? 1 : size + 1);
     const int status = run_main_menu();

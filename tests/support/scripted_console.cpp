@@ -1,11 +1,12 @@
-// The platform layer for in-process tests: input from a script, output into a string.
+// The platform layer for in-process tests: a fresh run, input from a script, output into a string.
 #include "scripted_console.h"
 
+#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/platform.h"
+#include "roomlist/roomlist.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -16,11 +17,25 @@ std::string output;
 int write_calls = 0;
 int hidden_reads = 0;
 int key_waits = 0;
+int input_error = 0;
+std::string errors;
+const char* read_buffer = nullptr;
+std::size_t read_buffer_filled = 0;
 
 } // namespace
 
-void script_input(std::string_view bytes, std::size_t chunk) {
+void script_input_error(int error) {
+    input_error = error;
+}
+
+void begin_fresh_run() {
     reset_console();
+    reset_catalogue();
+    reset_room_list();
+}
+
+void script_input(std::string_view bytes, std::size_t chunk) {
+    begin_fresh_run();
     input.assign(bytes);
     input_taken = 0;
     input_chunk = chunk == 0 ? 1 : chunk;
@@ -28,6 +43,10 @@ void script_input(std::string_view bytes, std::size_t chunk) {
     write_calls = 0;
     hidden_reads = 0;
     key_waits = 0;
+    input_error = 0;
+    errors.clear();
+    read_buffer = nullptr;
+    read_buffer_filled = 0;
 }
 
 const std::string& scripted_output() {
@@ -46,12 +65,27 @@ int scripted_hidden_reads() {
     return hidden_reads;
 }
 
-std::size_t platform_read_input(char* buffer, std::size_t capacity, bool hide_typing) {
-    hidden_reads += hide_typing ? 1 : 0;
+const std::string& scripted_errors() {
+    return errors;
+}
+
+std::string_view scripted_read_buffer() {
+    return {read_buffer, read_buffer_filled};
+}
+
+InputRead platform_read_input(char* buffer, std::size_t capacity) {
     const std::size_t count = std::min({capacity, input_chunk, input.size() - input_taken});
-    std::memcpy(buffer, input.data() + input_taken, count);
+    input.copy(buffer, count, input_taken);
     input_taken += count;
-    return count;
+    read_buffer = buffer;
+    read_buffer_filled = std::max(read_buffer_filled, count);
+    return InputRead{count, count == 0 ? input_error : 0};
+}
+
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt) {
+    ++hidden_reads;
+    output.append(prompt);
+    return platform_read_input(buffer, capacity);
 }
 
 bool platform_write_output(const char* data, std::size_t size) {
@@ -60,7 +94,9 @@ bool platform_write_output(const char* data, std::size_t size) {
     return true;
 }
 
-void platform_write_error(const char* /*data*/, std::size_t /*size*/) {}
+void platform_write_error(const char* data, std::size_t size) {
+    errors.append(data, size);
+}
 
 void platform_wait_for_key() {
     ++key_waits;

@@ -1,20 +1,34 @@
-// A console for in-process tests: scripted standard input, captured standard output.
+// In-process runs for tests: a fresh start, scripted standard input, captured output.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Starts a new run: the console layer forgets its buffers, input will be bytes, handed out at
-// most chunk bytes per read (a terminal hands out a line at a time), and output so far is
-// dropped.
+// Brings every module back to its state when the program starts: the console's buffers and
+// end mark, the catalogue's stock and article count, the room list.
+void begin_fresh_run();
+
+// Begins a fresh run whose input will be bytes, handed out at most chunk bytes per read (a
+// terminal hands out a line at a time); output so far is dropped.
 void script_input(std::string_view bytes, std::size_t chunk = 1U << 20U);
+
+// Makes the read after the script's last byte fail with error (an errno value) instead of
+// giving the end of input; call it after script_input.
+void script_input_error(int error);
 
 // Everything written to standard output since script_input.
 const std::string& scripted_output();
 
+// Everything written to standard error since script_input.
+const std::string& scripted_errors();
+
+// The console's own input buffer, as far as any read since script_input has filled it.
+std::string_view scripted_read_buffer();
+
 // How many times the console layer wrote to standard output, waited for a key, and read
-// with the typing hidden.
+// with the typing hidden (the hidden read's prompt counts as part of the output, not as a
+// write).
 int scripted_write_calls();
 int scripted_key_waits();
 int scripted_hidden_reads();
