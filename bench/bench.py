@@ -258,7 +258,7 @@ def main():
           % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_reference"]) * ms,
              median(start_runs["estravoline"]) / median(start_runs["plain_reference"])))
     for what, (ours_kib, plain_kib) in memory.items():
-        print("| peak memory KiB (%s), against plain C | %d | %d | %+d KiB | at most +1024 KiB |"
+        print("| peak memory KiB (%s), against plain C | %d | %d | %+d KiB | no more than plain C |"
               % (what, ours_kib, plain_kib, ours_kib - plain_kib))
     if not identical:
         sys.exit(1)
