@@ -265,7 +265,7 @@ int finish_console() {
     char line[256];
     const std::string_view reason = std::strerror(input.error);
     const std::size_t room = sizeof line - INPUT_FAILED.size() - 1;
-    const std::size_t reason_size = reason.size() < room ? reason.size() : room;
+    const std::size_t reason_size = std::min(reason.size(), room);
     std::memcpy(line, INPUT_FAILED.data(), INPUT_FAILED.size());
     std::memcpy(line + INPUT_FAILED.size(), reason.data(), reason_size);
     line[INPUT_FAILED.size() + reason_size] = '\n';

@@ -24,11 +24,7 @@ void write_menu() {
 
 void reset_at_start() {
     article_count = CATALOGUE_SIZE;
-    room_list.room_name[0] = '\0';
-    for (int slot = 0; slot < MAX_LIST_LINES; ++slot) {
-        room_list.line_codes[slot] = 0;
-        room_list.line_quantities[slot] = 0;
-    }
+    reset_room_list();
 }
 
 int run_main_menu() {

@@ -30,8 +30,7 @@ void compose_room_list();
 // in this order). The quantity is always asked, also when no slot is left.
 std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 
-// Empties room_list as it was when the program started. The program never needs it;
-// in-process test drivers call it between runs.
+// Empties room_list: no room name and no lines, as at the start of a run.
 void reset_room_list();
 
 // Writes the report of room_list: the line count, a row per line with its weight and price,
