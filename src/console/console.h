@@ -91,7 +91,9 @@ void flush_output();
 // Writes text to standard error at once, best effort: a failure there has nowhere to be told.
 void write_error(std::string_view text);
 
-// Writes all pending output, then waits for a key press where the console can give one.
+// Writes all pending output, then waits for a key press where the console can give one. A
+// console that cannot be read there (a terminal that has gone away) is a read error, which
+// finish_console tells.
 void wait_for_key_at_end();
 
 // Ends the run's use of the console: writes all pending output and, when standard input could

@@ -94,6 +94,7 @@ void platform_write_error(const char* data, std::size_t size) {
 
 // The command interpreter's "pause" asks for a key and waits for it; its result does not
 // matter, the program ends all the same.
-void platform_wait_for_key() {
+int platform_wait_for_key() {
     (void)std::system("pause");
+    return 0;
 }

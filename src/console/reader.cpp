@@ -256,6 +256,14 @@ bool input_has_ended() {
     return read_ended;
 }
 
+void wait_for_key_at_end() {
+    flush_output();
+    const int error = platform_wait_for_key();
+    if (input.error == 0) {
+        input.error = error;
+    }
+}
+
 int finish_console() {
     flush_output();
     if (input.error == 0) {

@@ -105,11 +105,6 @@ void write_error(std::string_view text) {
     platform_write_error(text.data(), text.size());
 }
 
-void wait_for_key_at_end() {
-    flush_output();
-    platform_wait_for_key();
-}
-
 void discard_pending_output() {
     output.used = 0;
 }

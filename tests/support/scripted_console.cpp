@@ -98,6 +98,7 @@ void platform_write_error(const char* data, std::size_t size) {
     errors.append(data, size);
 }
 
-void platform_wait_for_key() {
+int platform_wait_for_key() {
     ++key_waits;
+    return 0;
 }

@@ -3,7 +3,9 @@
 //
 // ESTRAVOLINE_TEST_HOLD names the change: "echo_off" for the first call that turns echo off,
 // "echo_on" for the first that turns it back on. Once that call is done, one byte is written
-// to descriptor 20 and the program waits for one byte on descriptor 21.
+// to HOLD_REPORT_FD and the program waits for one byte on HOLD_RELEASE_FD.
+#include "hold_descriptors.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -11,9 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int HOLD_REPORT_FD = 20;
-constexpr int HOLD_RELEASE_FD = 21;
 
 bool held = false;
 

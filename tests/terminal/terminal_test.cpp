@@ -1,426 +1,46 @@
 // The program at a real terminal (a pseudo-terminal) and between two pipes: every prompt is
-// there before the program waits, the key wait at the end, the terminal's settings, signals,
-// descriptors in non-blocking mode.
+// there before the program waits, the key wait at the end, the terminal's settings, signals
+// and job control at the reads that change them, a terminal that goes away, descriptors in
+// non-blocking mode.
 #include "estravoline_config.h"
+#include "hold_descriptors.h"
+#include "terminal_session.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <functional>
 #include <limits>
-#include <poll.h>
-#include <pty.h>
 #include <string>
-#include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
-#include <utmp.h>
 #include <vector>
 
 namespace {
-
-using testing::AssertionFailure;
-using testing::AssertionResult;
-using testing::AssertionSuccess;
-
-// Long enough for a loaded two-core machine running several suites side by side: a wait
-// that runs out means the program is stuck, not slow.
-constexpr auto PATIENCE = std::chrono::seconds(60);
-// How long a program that must stay waiting is watched.
-constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 
 const std::string PASSWORD = std::to_string(initial_password);
 // A password that differs from the one in force.
 const std::string OTHER_PASSWORD = std::to_string(
     initial_password == std::numeric_limits<std::int32_t>::max() ? initial_password - 1
                                                                  : initial_password + 1);
+// Half a password, typed without Enter before a signal comes.
+const std::string HALF_TYPED = "86420";
 
 const std::string MENU_END = "0 - esci dal sistema\r\n\r\n \t -->";
+// The same where standard output is a pipe, not the terminal.
+const std::string MENU_END_IN_PIPE = "0 - esci dal sistema\n\n \t -->";
 const std::string PASSWORD_PROMPT = "\r\n\r\n\r\n\t Dammi la password-->";
 const std::string CLOSING_LINE = "\r\n\r\n\r\n FINE DEL PROGRAMMA\r\n\r\n";
 const std::string KEY_PROMPT = "Premere un tasto per continuare . . . ";
 // What the screen shows from the end of the password prompt once the right password has been
 // typed: only the line break of the hidden answer, then the maintenance header.
 const std::string HIDDEN_THEN_MAINTENANCE = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n  **MANUTENZIONE**";
-
-// Where the program, preloaded with the hold library, reports that it holds, and where it
-// waits to be let go (the numbers the library uses).
-constexpr int HOLD_REPORT_FD = 20;
-constexpr int HOLD_RELEASE_FD = 21;
-
-// How the program is started.
-struct Launch {
-    std::vector<int> ignored;   // signals ignored from the start, as nohup or trap '' leave them
-    const char* hold = nullptr; // "echo_off" or "echo_on": hold right after that change
-};
-
-// A running program and the ends the test talks to it through.
-struct Session {
-    pid_t pid = -1;
-    pid_t shell = -1;      // at a terminal: the stand-in shell that started it as a job
-    int to_program = -1;   // what the test types
-    int from_program = -1; // what the program writes
-    int terminal = -1;     // the terminal's own side, kept open to read its settings
-    int job_report = -1;   // where the shell reports the program's pid and then its status
-    int hold_report = -1;  // with a hold: where the program says it holds
-    int hold_release = -1; // with a hold: where the test lets it go
-    int status = -1;       // the wait status, once the program has ended
-    std::string seen;      // everything read so far
-    std::size_t matched = 0;
-};
-
-// In the child: default signal handling, as at a shell prompt, but for the signals that the
-// launch ignores; no core files from SIGQUIT; then the program.
-[[noreturn]] void exec_program(const Launch& launch) {
-    const rlimit no_core{0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
-    sigset_t none{};
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int signal = 1; signal < NSIG; ++signal) {
-        (void)std::signal(signal, SIG_DFL);
-    }
-    for (const int signal : launch.ignored) {
-        (void)std::signal(signal, SIG_IGN);
-    }
-    if (launch.hold != nullptr) {
-        setenv("LD_PRELOAD", ESTRAVOLINE_HOLD_LIBRARY, 1);
-        setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
-        // A sanitizer's run-time library wants to be loaded first; the hold library has none.
-        setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-    }
-    execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
-}
-
-// Reads exactly size bytes from fd, waiting at most PATIENCE in all.
-bool read_exactly(int fd, void* data, std::size_t size) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{fd, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            return false;
-        }
-        const ssize_t got = read(fd, bytes, size);
-        if (got <= 0) {
-            return false;
-        }
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-// The program as a shell with job control starts it: a process group of its own in the
-// foreground of a new pseudo-terminal, with its parent, the stand-in shell, in the same
-// session. Only then can Ctrl+Z stop it: the system drops stop signals for an orphaned group.
-AssertionResult start_at_terminal(Session& session, const Launch& launch) {
-    int controller = -1;
-    int terminal = -1;
-    int report[2];
-    int hold_report[2] = {-1, -1};
-    int hold_release[2] = {-1, -1};
-    if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(report) != 0 ||
-        (launch.hold != nullptr && (pipe(hold_report) != 0 || pipe(hold_release) != 0))) {
-        return AssertionFailure() << "openpty or pipe: " << std::strerror(errno);
-    }
-    session.shell = fork();
-    if (session.shell == 0) {
-        close(controller);
-        close(report[0]);
-        if (login_tty(terminal) != 0) {
-            _exit(126);
-        }
-        const pid_t job = fork();
-        if (job == 0) {
-            close(report[1]);
-            if (launch.hold != nullptr) {
-                dup2(hold_report[1], HOLD_REPORT_FD);
-                dup2(hold_release[0], HOLD_RELEASE_FD);
-            }
-            setpgid(0, 0);
-            (void)std::signal(SIGTTOU, SIG_IGN); // taking the foreground from the background
-            tcsetpgrp(STDIN_FILENO, getpid());
-            exec_program(launch);
-        }
-        setpgid(job, job);
-        int status = 0;
-        // The test notices a report that does not come; there is nothing else to do here.
-        const ssize_t pid_reported = write(report[1], &job, sizeof job);
-        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
-        }
-        const ssize_t status_reported = write(report[1], &status, sizeof status);
-        _exit(pid_reported == sizeof job && status_reported == sizeof status ? 0 : 1);
-    }
-    close(report[1]);
-    session.to_program = controller;
-    session.from_program = controller;
-    session.terminal = terminal;
-    session.job_report = report[0];
-    if (launch.hold != nullptr) {
-        close(hold_report[1]);
-        close(hold_release[0]);
-        session.hold_report = hold_report[0];
-        session.hold_release = hold_release[1];
-    }
-    if (!read_exactly(report[0], &session.pid, sizeof session.pid)) {
-        return AssertionFailure() << "the stand-in shell did not report the program's pid";
-    }
-    return AssertionSuccess();
-}
-
-// The program between two pipes; with the flag, a pipe's end is in non-blocking mode, as a
-// parent can leave the descriptors it hands down.
-AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
-                                 bool nonblocking_output) {
-    int input[2];
-    int output[2];
-    if (pipe(input) != 0 || pipe(output) != 0) {
-        return AssertionFailure() << "pipe: " << std::strerror(errno);
-    }
-    if (nonblocking_input) {
-        fcntl(input[0], F_SETFL, fcntl(input[0], F_GETFL) | O_NONBLOCK);
-    }
-    if (nonblocking_output) {
-        fcntl(output[1], F_SETFL, fcntl(output[1], F_GETFL) | O_NONBLOCK);
-    }
-    session.pid = fork();
-    if (session.pid == 0) {
-        dup2(input[0], STDIN_FILENO);
-        dup2(output[1], STDOUT_FILENO);
-        for (const int fd : {input[0], input[1], output[0], output[1]}) {
-            close(fd);
-        }
-        exec_program(Launch{});
-    }
-    close(input[0]);
-    close(output[1]);
-    session.to_program = input[1];
-    session.from_program = output[0];
-    return AssertionSuccess();
-}
-
-// Reads what the program has written so far, waiting at most timeout for the first bytes.
-// False when nothing more can come: the program and every other holder of the terminal or
-// the pipe have gone.
-bool read_more(Session& session, std::chrono::milliseconds timeout) {
-    pollfd ready{session.from_program, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(timeout.count())) == 0) {
-        return true;
-    }
-    char chunk[65536];
-    const ssize_t got = read(session.from_program, chunk, sizeof chunk);
-    if (got <= 0) {
-        return false; // end of file, or EIO from a terminal that nobody holds any more
-    }
-    session.seen.append(chunk, static_cast<std::size_t>(got));
-    return true;
-}
-
-// Reads what the program writes until text appears after the last match.
-AssertionResult wait_for(Session& session, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    for (;;) {
-        const std::size_t at = session.seen.find(text, session.matched);
-        if (at != std::string::npos) {
-            session.matched = at + text.size();
-            return AssertionSuccess();
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !read_more(session, left)) {
-            return AssertionFailure() << "never saw \"" << text << "\"; the screen so far:\n"
-                                      << session.seen;
-        }
-    }
-}
-
-// What the program writes within STILL_WAITING, read into session.seen.
-void read_for_a_while(Session& session) {
-    const auto until = std::chrono::steady_clock::now() + STILL_WAITING;
-    while (std::chrono::steady_clock::now() < until &&
-           read_more(session, std::chrono::milliseconds(20))) {
-    }
-}
-
-AssertionResult type(Session& session, const std::string& keys) {
-    if (write(session.to_program, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
-        return AssertionFailure() << "could not type \"" << keys << "\"";
-    }
-    return AssertionSuccess();
-}
-
-// Waits for the program to end and keeps its wait status in session.status.
-AssertionResult wait_for_end(Session& session) {
-    int status = 0;
-    if (session.job_report >= 0) {
-        if (!read_exactly(session.job_report, &status, sizeof status)) {
-            return AssertionFailure() << "the program did not end";
-        }
-        session.status = status;
-        return AssertionSuccess();
-    }
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
-            session.status = status;
-            session.pid = -1; // reaped
-            return AssertionSuccess();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return AssertionFailure() << "the program did not end";
-}
-
-AssertionResult exited_with(const Session& session, int code) {
-    if (WIFEXITED(session.status) && WEXITSTATUS(session.status) == code) {
-        return AssertionSuccess();
-    }
-    return AssertionFailure() << "wait status " << session.status << ", expected exit " << code;
-}
-
-AssertionResult killed_by(const Session& session, int signal) {
-    if (WIFSIGNALED(session.status) && WTERMSIG(session.status) == signal) {
-        return AssertionSuccess();
-    }
-    return AssertionFailure() << "wait status " << session.status << ", expected death by "
-                              << strsignal(signal);
-}
-
-// Once the program has ended: everything it wrote after the last match, read until the
-// terminal or the pipe gives end of file. The terminal's own side is closed for that, so its
-// settings must have been read before.
-std::string rest_of_session(Session& session) {
-    if (session.terminal >= 0) {
-        close(session.terminal);
-        session.terminal = -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline && read_more(session, PATIENCE)) {
-    }
-    return session.seen.substr(session.matched);
-}
-
-bool still_running(const Session& session) {
-    if (session.job_report >= 0) {
-        pollfd reported{session.job_report, POLLIN, 0};
-        return poll(&reported, 1, 0) == 0; // the shell has not reported a status
-    }
-    int status = 0;
-    return waitpid(session.pid, &status, WNOHANG) == 0;
-}
-
-// Ends a session that is still running, reaps its processes and closes every descriptor it
-// holds, whatever state a failed test left it in.
-void end_session(Session& session) {
-    if (session.pid > 0 && session.status == -1) {
-        kill(session.pid, SIGKILL);
-        kill(session.pid, SIGCONT);
-        if (session.shell < 0) {
-            waitpid(session.pid, nullptr, 0);
-        }
-    }
-    if (session.shell > 0) {
-        waitpid(session.shell, nullptr, 0);
-    }
-    if (session.to_program != session.from_program && session.to_program >= 0) {
-        close(session.to_program);
-    }
-    for (const int fd : {session.from_program, session.terminal, session.job_report,
-                         session.hold_report, session.hold_release}) {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    session = Session{};
-}
-
-termios settings(const Session& session) {
-    termios now{};
-    EXPECT_EQ(tcgetattr(session.terminal, &now), 0);
-    return now;
-}
-
-bool same_settings(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
-
-bool echo_off(const termios& now) {
-    return (now.c_lflag & ECHO) == 0;
-}
-
-bool single_keys(const termios& now) {
-    return echo_off(now) && (now.c_lflag & ICANON) == 0;
-}
-
-// Waits until the terminal's settings satisfy wanted.
-AssertionResult wait_for_settings(const Session& session,
-                                  const std::function<bool(const termios&)>& wanted,
-                                  const char* what) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (wanted(settings(session))) {
-            return AssertionSuccess();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return AssertionFailure() << "the terminal never got " << what;
-}
-
-// The process state letter from /proc: T while stopped.
-char process_state(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t end = line.rfind(')');
-    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
-}
-
-AssertionResult wait_for_state(pid_t pid, char state) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (process_state(pid) == state) {
-            return AssertionSuccess();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return AssertionFailure() << "process state " << process_state(pid) << ", expected " << state;
-}
-
-// Each answer of a dialogue is typed only once its prompt is on the screen.
-struct Step {
-    std::string prompt;
-    std::string answer;
-};
-
-AssertionResult run_steps(Session& session, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        AssertionResult seen = wait_for(session, step.prompt);
-        if (!seen) {
-            return seen;
-        }
-        AssertionResult typed = type(session, step.answer);
-        if (!typed) {
-            return typed;
-        }
-    }
-    return AssertionSuccess();
-}
+const std::string READ_ERROR =
+    "estravoline: impossibile leggere l'ingresso standard: Input/output error\n";
 
 const std::vector<Step> WHOLE_SESSION = {
     {"0 - esci dal sistema", "1\n"},
@@ -465,6 +85,20 @@ const ChangedRead NEW_PASSWORD = {
     false};
 const ChangedRead KEY_WAIT = {"key wait at the end", {{MENU_END, "0\n"}, {KEY_PROMPT, ""}}, true};
 
+const std::string& prompt_of(const ChangedRead& read) {
+    return read.steps.back().prompt;
+}
+
+// How many times text stands in screen.
+std::size_t count_of(const std::string& screen, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = screen.find(text); at != std::string::npos;
+         at = screen.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 // One program at a terminal per test, ended and cleaned up whatever happens.
 class Terminal : public testing::Test {
   protected:
@@ -477,7 +111,7 @@ class Terminal : public testing::Test {
     void open(const Launch& launch = {}) {
         end_session(session);
         ASSERT_TRUE(start_at_terminal(session, launch));
-        ASSERT_TRUE(wait_for(session, MENU_END));
+        ASSERT_TRUE(wait_for(session, launch.output_to_pipes ? MENU_END_IN_PIPE : MENU_END));
         before = settings(session);
         session.matched = 0;
     }
@@ -488,6 +122,12 @@ class Terminal : public testing::Test {
         ASSERT_TRUE(run_steps(session, read.steps));
         EXPECT_TRUE(changed_for(read, settings(session)))
             << "the prompt showed before the terminal was changed";
+    }
+
+    // The terminal as the shell left it, and nothing typed left over for the shell to read.
+    void expect_terminal_as_before() {
+        EXPECT_TRUE(same_settings(before, settings(session))) << "the settings were not restored";
+        EXPECT_EQ(typed_but_unread(session), "") << "typed bytes were left for the shell";
     }
 
     // Types the password in force at the maintenance prompt just seen: it must be accepted,
@@ -513,6 +153,11 @@ class Terminal : public testing::Test {
         ASSERT_TRUE(type(session, "0\n"));
         ASSERT_TRUE(wait_for(session, KEY_PROMPT));
         ASSERT_TRUE(wait_for_settings(session, single_keys, "single keys"));
+        ASSERT_NO_FATAL_FAILURE(press_the_key());
+    }
+
+    // At the key wait: one key ends the program with status 0 and the terminal restored.
+    void press_the_key() {
         ASSERT_TRUE(type(session, "x"));
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
@@ -522,29 +167,22 @@ class Terminal : public testing::Test {
     // Answers the read whose prompt was just seen, a key at the key wait or the password in
     // force, and ends the program as usual.
     void answer_and_leave(const ChangedRead& read) {
-        if (!read.one_key) {
-            ASSERT_NO_FATAL_FAILURE(type_hidden_password());
-            ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+        if (read.one_key) {
+            ASSERT_NO_FATAL_FAILURE(press_the_key());
             return;
         }
-        ASSERT_TRUE(type(session, "x"));
-        ASSERT_TRUE(wait_for_end(session));
-        EXPECT_TRUE(exited_with(session, 0));
-        EXPECT_TRUE(same_settings(before, settings(session)));
+        ASSERT_NO_FATAL_FAILURE(type_hidden_password());
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 
-    // Stops the program with a typed key or a signal sent, checks that it is stopped with the
-    // settings given back, and lets it go on as fg does.
-    void stop_and_go_on(int signal, const char* typed) {
-        if (typed != nullptr) {
-            ASSERT_TRUE(type(session, typed));
-        } else {
-            kill(session.pid, signal);
-        }
-        ASSERT_TRUE(wait_for_state(session.pid, 'T')) << "the program did not stop";
-        EXPECT_TRUE(same_settings(before, settings(session)))
-            << "the terminal stayed changed while the program was stopped";
-        kill(session.pid, SIGCONT);
+    // After the read was ended by a stop and the program has the foreground again: it asks
+    // anew, prompt and all, with its settings in force, and takes its answer.
+    void asked_anew_then_answer(const ChangedRead& read) {
+        ASSERT_TRUE(wait_for(session, prompt_of(read))) << "the prompt was not written again";
+        ASSERT_TRUE(wait_for_settings(
+            session, [&](const termios& now) { return changed_for(read, now); },
+            "the read's settings again"));
+        ASSERT_NO_FATAL_FAILURE(answer_and_leave(read));
     }
 
     Session session;
@@ -562,10 +200,7 @@ TEST_F(Terminal, EveryPromptIsShownBeforeTheProgramWaitsThenOneKeyEndsIt) {
     std::this_thread::sleep_for(STILL_WAITING);
     EXPECT_TRUE(still_running(session)) << "the program did not wait for a key";
 
-    ASSERT_TRUE(type(session, "x")); // one key, no Enter
-    ASSERT_TRUE(wait_for_end(session));
-    EXPECT_TRUE(exited_with(session, 0));
-    EXPECT_TRUE(same_settings(before, settings(session))) << "the settings were not restored";
+    ASSERT_NO_FATAL_FAILURE(press_the_key()); // one key, no Enter
     // From the closing line on, the terminal gets the prompt and the line feed after the key,
     // and nothing else: no echo of the key, no stray byte.
     const std::string screen = session.seen.substr(0, session.matched) + rest_of_session(session);
@@ -594,157 +229,149 @@ TEST_F(Terminal, CtrlCAtTheMenuEndsTheProgramBySigint) {
     EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos);
 }
 
-// Every catchable signal whose default action ends the program, typed or sent at each read
-// that changes the terminal: the program ends by that signal, as it would anywhere else, and
-// the terminal has its settings back.
-TEST_F(Terminal, EndingSignalsAtAChangedTerminalRestoreItFirst) {
-    const struct {
-        int signal;
-        const char* typed; // the key that sends it, or nullptr to send it with kill
-    } endings[] = {
-        {SIGINT, "\x03"},    {SIGQUIT, "\x1c"},   {SIGTERM, nullptr},   {SIGHUP, nullptr},
-        {SIGPIPE, nullptr},  {SIGALRM, nullptr},  {SIGUSR1, nullptr},   {SIGUSR2, nullptr},
-        {SIGXCPU, nullptr},  {SIGXFSZ, nullptr},  {SIGVTALRM, nullptr}, {SIGPROF, nullptr},
-        {SIGRTMIN, nullptr}, {SIGRTMAX, nullptr},
+// What becomes of a read at a changed terminal when a signal comes.
+enum class Outcome {
+    ends,        // the program ends by the signal, without its closing line
+    asks_again,  // it stops; once in the foreground again it asks anew
+    keeps_answer // it stops; once in the foreground again it goes on with the answer it read
+};
+
+// When the signal comes.
+enum class Moment {
+    waiting,       // while the read waits; at a password, with half of it typed
+    change_begins, // held right after the terminal was changed, before the prompt
+    change_ends,   // held right after the terminal was restored, the answer read
+};
+
+struct SignalCase {
+    const ChangedRead* read;
+    int signal;
+    const char* typed = nullptr; // the key that sends it, or nullptr to send it with kill
+    Outcome outcome = Outcome::ends;
+    Moment moment = Moment::waiting;
+    tcflag_t local_flags = 0; // NOFLSH: the terminal keeps what was typed at Ctrl+C, Ctrl+Z
+    int times = 1;            // a stop again after each fg
+};
+
+std::string name_of(const SignalCase& row) {
+    const char* moments[] = {"waiting", "as the change begins", "as the change ends"};
+    return std::string(row.read->note) + ", " + strsignal(row.signal) +
+           (row.typed != nullptr ? " typed" : " sent") + ", " +
+           moments[static_cast<int>(row.moment)] +
+           ((row.local_flags & NOFLSH) != 0 ? ", noflsh" : "") +
+           (row.times > 1 ? ", " + std::to_string(row.times) + " times" : "");
+}
+
+std::vector<SignalCase> signal_cases() {
+    std::vector<SignalCase> rows = {
+        {&MAINTENANCE, SIGINT, "\x03"},
+        {&OLD_PASSWORD, SIGINT, "\x03"},
+        {&NEW_PASSWORD, SIGINT, "\x03"},
+        {&KEY_WAIT, SIGINT, "\x03"},
+        {&MAINTENANCE, SIGQUIT, "\x1c"},
+        {&KEY_WAIT, SIGQUIT, "\x1c"},
+        // The terminal drops what was typed only where it sends the signal with flushing on.
+        {&MAINTENANCE, SIGINT, "\x03", Outcome::ends, Moment::waiting, NOFLSH},
+        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again},
+        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again, Moment::waiting, 0, 2},
+        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again, Moment::waiting, NOFLSH},
+        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::asks_again},
+        {&MAINTENANCE, SIGTTIN, nullptr, Outcome::asks_again},
+        {&MAINTENANCE, SIGTTOU, nullptr, Outcome::asks_again},
+        {&KEY_WAIT, SIGTSTP, "\x1a", Outcome::asks_again},
+        // A signal at the very moment the terminal is changed or restored.
+        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::asks_again, Moment::change_begins},
+        {&KEY_WAIT, SIGTSTP, nullptr, Outcome::asks_again, Moment::change_begins},
+        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::keeps_answer, Moment::change_ends},
+        {&KEY_WAIT, SIGTSTP, nullptr, Outcome::keeps_answer, Moment::change_ends},
+        {&MAINTENANCE, SIGTERM, nullptr, Outcome::ends, Moment::change_ends},
     };
-    for (const ChangedRead* read : {&MAINTENANCE, &OLD_PASSWORD, &NEW_PASSWORD, &KEY_WAIT}) {
-        for (const auto& ending : endings) {
-            // The two password change reads are the maintenance read's code; Ctrl+C will do.
-            const bool every_signal = read == &MAINTENANCE || read == &KEY_WAIT;
-            if (ending.signal != SIGINT && !every_signal) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(read->note) + ", signal " + strsignal(ending.signal));
-            ASSERT_NO_FATAL_FAILURE(open());
-            ASSERT_NO_FATAL_FAILURE(reach(*read));
-            if (ending.typed != nullptr) {
-                ASSERT_TRUE(type(session, ending.typed));
+    // Every other catchable signal whose default action ends the program, sent with kill.
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                                 SIGXFSZ, SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX}) {
+            rows.push_back({read, signal});
+        }
+    }
+    return rows;
+}
+
+// A signal at a read that changes the terminal: whatever it does, the terminal has its
+// settings back while the program is stopped or once it has ended, and what was typed of a
+// password is gone from the terminal's input, so that the shell never gets it.
+TEST_F(Terminal, ASignalAtAChangedReadRestoresTheTerminalAndDropsWhatWasTyped) {
+    for (const SignalCase& row : signal_cases()) {
+        SCOPED_TRACE(name_of(row));
+        const ChangedRead& read = *row.read;
+        const char* hold = row.moment == Moment::change_begins ? "echo_off"
+                           : row.moment == Moment::change_ends ? "echo_on"
+                                                               : nullptr;
+        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, hold, false, row.local_flags}));
+        before = settings(session);
+        if (row.moment == Moment::change_begins) {
+            ASSERT_TRUE(run_steps(session, {read.steps.begin(), read.steps.end() - 1}));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(reach(read));
+        }
+        if (row.moment == Moment::change_ends) {
+            ASSERT_TRUE(type(session, read.one_key ? "x" : PASSWORD + "\n"));
+        } else if (row.moment == Moment::waiting && !read.one_key) {
+            ASSERT_TRUE(type(session, HALF_TYPED));
+            let_typing_arrive();
+        }
+        char held = 0;
+        if (hold != nullptr) {
+            ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
+        }
+        for (int time = 0; time < row.times; ++time) {
+            if (row.typed != nullptr) {
+                ASSERT_TRUE(type(session, row.typed));
             } else {
-                kill(session.pid, ending.signal);
+                kill(session.pid, row.signal);
             }
+            if (hold != nullptr && time == 0) {
+                ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+            }
+            if (row.outcome == Outcome::ends) {
+                break;
+            }
+            ASSERT_TRUE(wait_for_stop(session, row.signal));
+            ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+            ASSERT_TRUE(shell_command(session, "fg"));
+            if (row.outcome == Outcome::asks_again) {
+                ASSERT_TRUE(wait_for(session, prompt_of(read))) << "not asked anew";
+                ASSERT_TRUE(wait_for_settings(
+                    session, [&](const termios& now) { return changed_for(read, now); },
+                    "the read's settings again"));
+                if (!read.one_key && time + 1 < row.times) {
+                    ASSERT_TRUE(type(session, HALF_TYPED));
+                    let_typing_arrive();
+                }
+            }
+        }
+        switch (row.outcome) {
+        case Outcome::ends:
             ASSERT_TRUE(wait_for_end(session));
-            EXPECT_TRUE(killed_by(session, ending.signal));
-            EXPECT_TRUE(same_settings(before, settings(session)))
-                << "the terminal's settings were not restored";
+            EXPECT_TRUE(killed_by(session, row.signal));
+            ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
             EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
                 << "the program wrote its closing line";
-        }
-    }
-}
-
-// Ctrl+Z, or a stop signal sent with kill, while a changed read waits: the terminal is given
-// back while the program is stopped, and once it goes on the read is asked anew, prompt and
-// all, with its settings in force again and what was typed before the stop dropped; it still
-// takes its answer, hidden.
-TEST_F(Terminal, AStopWhileAReadWaitsAsksAnewOnceTheProgramGoesOn) {
-    const struct {
-        const char* note;
-        const ChangedRead* read;
-        std::vector<int> signals; // one stop after another, each followed by fg
-        const char* typed;        // the key that sends them, or nullptr to send them with kill
-    } stops[] = {
-        {"Ctrl+Z", &MAINTENANCE, {SIGTSTP}, "\x1a"},
-        {"Ctrl+Z twice", &MAINTENANCE, {SIGTSTP, SIGTSTP}, "\x1a"},
-        {"SIGTTIN", &MAINTENANCE, {SIGTTIN}, nullptr},
-        {"SIGTTOU", &MAINTENANCE, {SIGTTOU}, nullptr},
-        {"Ctrl+Z at the key wait", &KEY_WAIT, {SIGTSTP}, "\x1a"},
-    };
-    for (const auto& stop : stops) {
-        SCOPED_TRACE(stop.note);
-        ASSERT_NO_FATAL_FAILURE(open());
-        ASSERT_NO_FATAL_FAILURE(reach(*stop.read));
-        const std::string& prompt = stop.read->steps.back().prompt;
-        for (const int signal : stop.signals) {
-            if (!stop.read->one_key) { // half a password, which the stop must drop
-                ASSERT_TRUE(type(session, "99"));
+            break;
+        case Outcome::asks_again:
+            ASSERT_NO_FATAL_FAILURE(answer_and_leave(read));
+            break;
+        case Outcome::keeps_answer:
+            if (read.one_key) {
+                ASSERT_TRUE(wait_for_end(session));
+                EXPECT_TRUE(exited_with(session, 0));
+                EXPECT_TRUE(same_settings(before, settings(session)));
+                break;
             }
-            ASSERT_NO_FATAL_FAILURE(stop_and_go_on(signal, stop.typed));
-            ASSERT_TRUE(wait_for(session, prompt)) << "the prompt was not written again";
-            EXPECT_TRUE(changed_for(*stop.read, settings(session)))
-                << "the read goes on without its settings";
+            ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+            EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked twice";
+            ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+            break;
         }
-        ASSERT_NO_FATAL_FAILURE(answer_and_leave(*stop.read));
-    }
-}
-
-// A signal at the very moment a read changes the terminal or gives it back: the program is
-// held right after that change (by a preloaded tcsetattr), the signal is sent, and then the
-// program is let go. Whatever the moment, a stop never leaves the terminal changed once the
-// read is over: before the read has its answer it is asked anew after fg, after that the
-// answer is kept and nothing is asked twice.
-TEST_F(Terminal, ASignalJustAsAReadChangesTheTerminalOrGivesItBack) {
-    const struct {
-        const char* note;
-        const ChangedRead* read;
-        const char* hold;
-        int signal;
-    } moments[] = {
-        {"Ctrl+Z as the password read begins", &MAINTENANCE, "echo_off", SIGTSTP},
-        {"Ctrl+Z as the password read ends", &MAINTENANCE, "echo_on", SIGTSTP},
-        {"kill as the password read ends", &MAINTENANCE, "echo_on", SIGTERM},
-        {"Ctrl+Z as the key wait begins", &KEY_WAIT, "echo_off", SIGTSTP},
-        {"Ctrl+Z as the key wait ends", &KEY_WAIT, "echo_on", SIGTSTP},
-    };
-    for (const auto& moment : moments) {
-        SCOPED_TRACE(moment.note);
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, moment.hold}));
-        const bool at_start = std::strcmp(moment.hold, "echo_off") == 0;
-        const std::vector<Step>& steps = moment.read->steps;
-        const std::string& prompt = steps.back().prompt;
-        ASSERT_TRUE(run_steps(session, {steps.begin(), steps.end() - 1}));
-        if (!at_start) {
-            ASSERT_TRUE(wait_for(session, prompt));
-            ASSERT_TRUE(type(session, moment.read->one_key ? "x" : PASSWORD + "\n"));
-        }
-        char byte = 0;
-        ASSERT_TRUE(read_exactly(session.hold_report, &byte, 1)) << "the program never held";
-        if (at_start) {
-            read_for_a_while(session);
-            EXPECT_EQ(session.seen.find(prompt, session.matched), std::string::npos)
-                << "the prompt showed before the terminal was changed";
-        }
-        kill(session.pid, moment.signal);
-        ASSERT_EQ(write(session.hold_release, &byte, 1), 1);
-        if (moment.signal != SIGTSTP) {
-            ASSERT_TRUE(wait_for_end(session));
-            EXPECT_TRUE(killed_by(session, moment.signal));
-            EXPECT_TRUE(same_settings(before, settings(session)));
-            continue;
-        }
-        ASSERT_TRUE(wait_for_state(session.pid, 'T')) << "the program did not stop";
-        EXPECT_TRUE(same_settings(before, settings(session)))
-            << "the terminal stayed changed while the program was stopped";
-        if (at_start) { // the prompt was written before the wait that the stop ended
-            ASSERT_TRUE(wait_for(session, prompt));
-        }
-        kill(session.pid, SIGCONT);
-        if (at_start) { // asked anew, hidden again
-            ASSERT_TRUE(wait_for(session, prompt));
-            ASSERT_TRUE(wait_for_settings(
-                session, [&](const termios& now) { return changed_for(*moment.read, now); },
-                "the read's settings"));
-            ASSERT_TRUE(type(session, moment.read->one_key ? "x" : PASSWORD + "\n"));
-        }
-        if (moment.read->one_key) {
-            ASSERT_TRUE(wait_for_end(session));
-            EXPECT_TRUE(exited_with(session, 0));
-            EXPECT_TRUE(same_settings(before, settings(session)))
-                << "the terminal was changed again after the read";
-            continue;
-        }
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")); // the menu comes in the same write
-        EXPECT_TRUE(same_settings(before, settings(session)))
-            << "the menu runs with the terminal changed";
-        const std::size_t prompts = [&] {
-            std::size_t count = 0;
-            for (std::size_t at = session.seen.find(prompt); at != std::string::npos;
-                 at = session.seen.find(prompt, at + 1)) {
-                ++count;
-            }
-            return count;
-        }();
-        EXPECT_EQ(prompts, at_start ? 2U : 1U) << session.seen;
-        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 }
 
@@ -753,7 +380,7 @@ TEST_F(Terminal, ASignalJustAsAReadChangesTheTerminalOrGivesItBack) {
 TEST_F(Terminal, ASignalIgnoredAtTheStartStaysIgnored) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{SIGHUP, SIGINT}, nullptr}));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{{SIGHUP, SIGINT}}));
         ASSERT_NO_FATAL_FAILURE(reach(*read));
         kill(session.pid, SIGHUP);
         ASSERT_TRUE(type(session, "\x03"));
@@ -772,23 +399,193 @@ TEST_F(Terminal, CtrlZAtTheMenuAfterAHiddenReadKeepsEchoOn) {
     ASSERT_NO_FATAL_FAILURE(type_hidden_password());
     // The whole menu is read first: Ctrl+Z makes the terminal drop output not yet read.
     ASSERT_TRUE(wait_for(session, MENU_END));
-    ASSERT_NO_FATAL_FAILURE(stop_and_go_on(SIGTSTP, "\x1a"));
-    ASSERT_TRUE(wait_for_state(session.pid, 'S'));
+    ASSERT_TRUE(type(session, "\x1a"));
+    ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+    ASSERT_TRUE(shell_command(session, "fg"));
     EXPECT_TRUE(same_settings(before, settings(session))) << "echo is off at the menu";
     ASSERT_NO_FATAL_FAILURE(leave_at_this_menu());
 }
 
-// Two outputs that may be megabytes long: equal, or where they first differ.
-AssertionResult same_output(const std::string& got, const std::string& expected) {
-    const auto differ = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
-    if (differ.first == got.end() && differ.second == expected.end()) {
-        return AssertionSuccess();
+// Ctrl+Z, then bg: a job in the background neither changes the terminal under the shell nor
+// takes what is typed to the shell. It stops as a background job that wants the terminal
+// does (SIGTTOU), and once fg gives it the foreground it asks anew.
+TEST_F(Terminal, BgAfterCtrlZStopsTheJobUntilFgWithoutTouchingTheTerminal) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        ASSERT_TRUE(type(session, "\x1a"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        ASSERT_TRUE(shell_command(session, "bg"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTTOU)) << "the job did not stop for tty output";
+        const std::string command = "echo typed to the shell\n";
+        ASSERT_TRUE(type(session, command));
+        let_typing_arrive();
+        EXPECT_TRUE(still_running(session));
+        EXPECT_TRUE(same_settings(before, settings(session)))
+            << "the job changed the terminal from the background";
+        EXPECT_EQ(typed_but_unread(session), command) << "the job took the shell's input";
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
     }
-    const auto at = static_cast<std::size_t>(differ.first - got.begin());
-    return AssertionFailure() << got.size() << " bytes instead of " << expected.size()
-                              << ", the first difference at byte " << at << ": \""
-                              << got.substr(at, 40) << "\" instead of \"" << expected.substr(at, 40)
-                              << "\"";
+}
+
+// A program started with "&" stops at its first read, or with tostop at its first write,
+// and once in the foreground runs the dialogue, hidden reads and all.
+TEST_F(Terminal, AJobStartedInTheBackgroundStopsUntilFg) {
+    const struct {
+        tcflag_t local_flags;
+        int stop;
+    } starts[] = {{0, SIGTTIN}, {TOSTOP, SIGTTOU}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(strsignal(start.stop));
+        end_session(session);
+        ASSERT_TRUE(start_at_terminal(session, Launch{{}, nullptr, true, start.local_flags}));
+        ASSERT_TRUE(wait_for_stop(session, start.stop));
+        before = settings(session);
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_NO_FATAL_FAILURE(type_hidden_password());
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+    }
+}
+
+// SIGSTOP, which no handler sees, then fg: the shell has put its own settings in force
+// meanwhile, as bash does when a job stops. The read notices that it was continued and asks
+// anew with its settings in force again, so that the typing stays hidden.
+TEST_F(Terminal, SigstopThenFgPutsTheReadsSettingsBack) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        kill(session.pid, SIGSTOP);
+        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        set_settings(session, before);
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
+    }
+}
+
+// Standard output a pipe that nobody drains (a pager waiting for a key): the prompt of a
+// hidden read cannot be written, and still every signal takes its course with the terminal
+// restored first.
+TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
+    const struct {
+        const char* typed;
+        int signal;
+        Outcome outcome;
+    } signals[] = {
+        {"\x03", SIGINT, Outcome::ends},
+        {nullptr, SIGTERM, Outcome::ends},
+        {nullptr, SIGHUP, Outcome::ends},
+        {"\x1a", SIGTSTP, Outcome::asks_again},
+    };
+    for (const auto& row : signals) {
+        SCOPED_TRACE(strsignal(row.signal));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, nullptr, false, 0, true}));
+        // One page of pipe, filled up through a description of its own, non-blocking.
+        ASSERT_GE(fcntl(session.output_fill, F_SETPIPE_SZ, 4096), 0);
+        const std::string path = "/proc/self/fd/" + std::to_string(session.output_fill);
+        const int filler = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        ASSERT_GE(filler, 0);
+        const std::string page(4096, 'z');
+        while (write(filler, page.data(), page.size()) > 0) {
+        }
+        close(filler);
+        ASSERT_TRUE(type(session, "2\n"));
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+        std::this_thread::sleep_for(STILL_WAITING); // into the write, which the full pipe holds
+        if (row.typed != nullptr) {
+            ASSERT_TRUE(type(session, row.typed));
+        } else {
+            kill(session.pid, row.signal);
+        }
+        if (row.outcome == Outcome::ends) {
+            ASSERT_TRUE(wait_for_end(session));
+            EXPECT_TRUE(killed_by(session, row.signal));
+            EXPECT_TRUE(same_settings(before, settings(session)));
+            continue;
+        }
+        ASSERT_TRUE(wait_for_stop(session, row.signal));
+        EXPECT_TRUE(same_settings(before, settings(session)));
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_TRUE(wait_for(session, "Dammi la password-->")); // drains the pipe
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
+        ASSERT_TRUE(type(session, PASSWORD + "\n"));
+        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
+        ASSERT_NO_FATAL_FAILURE(press_the_key());
+    }
+}
+
+// The terminal goes away (its controlling side is closed) while no signal reaches the
+// program, as when the shell was disowned or killed: wherever the program waits, that is a
+// read error. The dialogue ends as at the end of input, the error is told, and the status is 1.
+TEST_F(Terminal, ATerminalThatGoesAwayIsAReadErrorWhereverTheProgramWaits) {
+    const struct {
+        const char* note;
+        std::vector<Step> steps;
+        bool stopped; // stopped by Ctrl+Z there, then continued once the terminal is gone
+    } places[] = {
+        {"at the menu", {}, false},
+        {"at the hidden password", {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}, false},
+        {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false},
+        {"at the menu, stopped", {}, true},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.note);
+        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, nullptr, false, 0, true}));
+        ASSERT_TRUE(run_steps(session, place.steps));
+        std::this_thread::sleep_for(STILL_WAITING); // into the wait
+        if (place.stopped) {
+            ASSERT_TRUE(type(session, "\x1a"));
+            ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        }
+        close(session.controller);
+        session.controller = -1;
+        session.to_program = -1;
+        if (place.stopped) {
+            kill(session.pid, SIGCONT);
+        }
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 1));
+        EXPECT_EQ(session_errors(session), READ_ERROR);
+    }
+}
+
+// One key press at the key wait is the whole of what the key sent: an arrow's or a function
+// key's escape sequence, a letter of two bytes in UTF-8, a short paste. Nothing of it is left
+// for the shell, and nothing of it is echoed.
+TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
+    for (const std::string key : {"\x1b[A", "\x1bOP", "\xc3\xa8", "ls"}) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(KEY_WAIT));
+        ASSERT_TRUE(type(session, key));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 0));
+        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+        EXPECT_EQ(rest_of_session(session), "\r\n");
+    }
+}
+
+// Settings changed by someone else while a read waits (stty from another window) stay: the
+// read restores only what it changed itself.
+TEST_F(Terminal, SettingsChangedByOthersDuringAReadStay) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        termios theirs = settings(session);
+        theirs.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        theirs.c_cc[VERASE] = '\b';
+        set_settings(session, theirs);
+        before.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        before.c_cc[VERASE] = '\b';
+        ASSERT_NO_FATAL_FAILURE(answer_and_leave(*read));
+    }
 }
 
 // The program between two pipes, one program per test.
@@ -799,22 +596,21 @@ class Pipes : public testing::Test {
     }
 
     // Runs the whole of input through the program, the input given in pieces with a pause
-    // before each and the output read only after a pause; returns what it wrote.
-    std::string run(const std::vector<std::string>& pieces, bool nonblocking_input,
-                    bool nonblocking_output) {
+    // before each and the output read only after a pause, and keeps what it wrote in output.
+    void run(const std::vector<std::string>& pieces, bool nonblocking_input,
+             bool nonblocking_output, std::string& output) {
         end_session(session);
-        EXPECT_TRUE(start_with_pipes(session, nonblocking_input, nonblocking_output));
+        ASSERT_TRUE(start_with_pipes(session, nonblocking_input, nonblocking_output));
         for (const std::string& piece : pieces) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            EXPECT_TRUE(type(session, piece));
+            ASSERT_TRUE(type(session, piece));
         }
         close(session.to_program);
         session.to_program = -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::string output = rest_of_session(session);
-        EXPECT_TRUE(wait_for_end(session));
+        output = rest_of_session(session);
+        ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
-        return output;
     }
 
     Session session;
@@ -829,46 +625,6 @@ TEST_F(Pipes, TheDialogueNeverStallsAndEndsWithoutAKeyWait) {
     EXPECT_EQ(rest_of_session(session), "\n\n");
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(exited_with(session, 0));
-}
-
-// Whether text stands anywhere in the writable memory of the process pid, read through
-// /proc/PID/mem as a core dump would show it. Mappings of a gigabyte or more are passed over:
-// only a sanitizer's shadow memory is that large, reserved and mostly never touched.
-AssertionResult in_memory(pid_t pid, const std::string& text) {
-    const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream maps(proc + "/maps");
-    const int memory = open((proc + "/mem").c_str(), O_RDONLY);
-    if (!maps || memory < 0) {
-        return AssertionFailure() << "cannot read the memory of " << pid;
-    }
-    constexpr unsigned long TOO_LARGE = 1UL << 30U;
-    constexpr std::size_t CHUNK = std::size_t{1} << 20U;
-    std::string line;
-    std::string bytes;
-    bool found = false;
-    while (!found && std::getline(maps, line)) {
-        // "start-end perms ...", the addresses in hexadecimal
-        char* after = nullptr;
-        const unsigned long start = std::strtoul(line.c_str(), &after, 16);
-        if (*after != '-') {
-            continue;
-        }
-        const unsigned long end = std::strtoul(after + 1, &after, 16);
-        if (after[0] != ' ' || after[1] != 'r' || after[2] != 'w' || end - start >= TOO_LARGE) {
-            continue;
-        }
-        // In chunks that overlap by the text's length, so that no place is missed.
-        for (unsigned long at = start; !found && at < end; at += CHUNK) {
-            bytes.resize(std::min<unsigned long>(CHUNK + text.size(), end - at));
-            const ssize_t got = pread(memory, bytes.data(), bytes.size(), static_cast<off_t>(at));
-            found = got > 0 &&
-                    std::string_view(bytes.data(), static_cast<std::size_t>(got)).find(text) !=
-                        std::string_view::npos;
-        }
-    }
-    close(memory);
-    return found ? AssertionSuccess() << "\"" << text << "\" is in memory"
-                 : AssertionFailure() << "\"" << text << "\" is nowhere in memory";
 }
 
 // The text of a typed password is nowhere in the running program once its number has been
@@ -915,12 +671,15 @@ TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
     const std::vector<std::string> long_session = {many_lists + "0\n"};
     const std::vector<std::string> late_answers = {"1\nufficio\n", "10009 4\n", "0\n\n0\n"};
     for (const auto* pieces : {&long_session, &late_answers}) {
-        const std::string expected = run(*pieces, false, false);
+        std::string expected;
+        ASSERT_NO_FATAL_FAILURE(run(*pieces, false, false, expected));
         EXPECT_NE(expected.find("Per un totale di Kg"), std::string::npos);
-        EXPECT_TRUE(same_output(run(*pieces, false, true), expected))
-            << "with standard output non-blocking";
-        EXPECT_TRUE(same_output(run(*pieces, true, false), expected))
-            << "with standard input non-blocking";
+        for (const bool input : {false, true}) {
+            SCOPED_TRACE(input ? "standard input non-blocking" : "standard output non-blocking");
+            std::string got;
+            ASSERT_NO_FATAL_FAILURE(run(*pieces, input, !input, got));
+            EXPECT_TRUE(same_output(got, expected));
+        }
     }
 }
 

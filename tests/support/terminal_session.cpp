@@ -1,0 +1,565 @@
+// The program at a pseudo-terminal under a stand-in shell, or between pipes, for the tests.
+#include "terminal_session.h"
+
+#include "hold_descriptors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <pty.h>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utmp.h>
+
+using testing::AssertionFailure;
+using testing::AssertionResult;
+using testing::AssertionSuccess;
+
+namespace {
+
+// One report of the stand-in shell on the job report pipe.
+struct Report {
+    int kind;
+    int value;
+};
+
+// In the child: default signal handling, as at a shell prompt, but for the signals that the
+// launch ignores; no core files from SIGQUIT; then the program.
+[[noreturn]] void exec_program(const Launch& launch) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    sigset_t none{};
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        (void)std::signal(signal, SIG_DFL);
+    }
+    for (const int signal : launch.ignored) {
+        (void)std::signal(signal, SIG_IGN);
+    }
+    if (launch.hold != nullptr) {
+        setenv("LD_PRELOAD", ESTRAVOLINE_HOLD_LIBRARY, 1);
+        setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
+        // A sanitizer's run-time library wants to be loaded first; the hold library has none.
+        setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    }
+    execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+void report(int fd, int kind, int value) {
+    const Report made{kind, value};
+    // The test notices a report that does not come; there is nothing else to do here.
+    const ssize_t written = write(fd, &made, sizeof made);
+    (void)written;
+}
+
+// The stand-in shell, once it has started its job: it carries out the test's commands and
+// reports every stop, continuation and the end of the job, as a shell's wait would see them.
+// It ignores SIGHUP, as after disown, so that a closed terminal reaches the job alone.
+[[noreturn]] void run_shell(pid_t job, int commands, int reports) {
+    report(reports, JobEvent::done, job);
+    for (;;) {
+        pollfd command{commands, POLLIN, 0};
+        char what = 0;
+        if (poll(&command, 1, 5) > 0) {
+            if (read(commands, &what, 1) != 1) {
+                close(commands);
+                commands = -1; // the test has gone; the job's end is still reported
+            }
+        }
+        if (what == 'f' || what == 't' || what == 'b') {
+            tcsetpgrp(STDIN_FILENO, what == 'f' ? job : getpgrp());
+            if (what != 't') {
+                kill(-job, SIGCONT);
+            }
+            report(reports, JobEvent::done, 0);
+        }
+        int status = 0;
+        if (waitpid(job, &status, WNOHANG | WUNTRACED | WCONTINUED) != job) {
+            continue;
+        }
+        if (WIFSTOPPED(status)) {
+            report(reports, JobEvent::stopped, WSTOPSIG(status));
+        } else if (WIFCONTINUED(status)) {
+            report(reports, JobEvent::continued, 0);
+        } else {
+            report(reports, JobEvent::ended, status);
+            _exit(0);
+        }
+    }
+}
+
+// The next event of the job, first those already read and set aside.
+bool next_event(Session& session, JobEvent& event) {
+    if (!session.events.empty()) {
+        event = session.events.front();
+        session.events.pop_front();
+        return true;
+    }
+    Report got{};
+    if (session.job_report < 0 || !read_exactly(session.job_report, &got, sizeof got)) {
+        return false;
+    }
+    event = JobEvent{static_cast<JobEvent::Kind>(got.kind), got.value};
+    return true;
+}
+
+// Reads what the program has written so far, waiting at most timeout for the first bytes.
+// False when nothing more can come: the program and every other holder of the terminal or
+// the pipe have gone.
+bool read_more(Session& session, std::chrono::milliseconds timeout) {
+    pollfd ready{session.from_program, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(timeout.count())) == 0) {
+        return true;
+    }
+    char chunk[65536];
+    const ssize_t got = read(session.from_program, chunk, sizeof chunk);
+    if (got <= 0) {
+        return false; // end of file, or EIO from a terminal that nobody holds any more
+    }
+    session.seen.append(chunk, static_cast<std::size_t>(got));
+    return true;
+}
+
+void close_fd(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace
+
+bool read_exactly(int fd, void* data, std::size_t size) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            return false;
+        }
+        const ssize_t got = read(fd, bytes, size);
+        if (got <= 0) {
+            return false;
+        }
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+AssertionResult start_at_terminal(Session& session, const Launch& launch) {
+    int controller = -1;
+    int terminal = -1;
+    int reports[2];
+    int commands[2];
+    int hold_report[2] = {-1, -1};
+    int hold_release[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    int errors[2] = {-1, -1};
+    if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(reports) != 0 ||
+        pipe(commands) != 0 ||
+        (launch.hold != nullptr && (pipe(hold_report) != 0 || pipe(hold_release) != 0)) ||
+        (launch.output_to_pipes && (pipe(output) != 0 || pipe(errors) != 0))) {
+        return AssertionFailure() << "openpty or pipe: " << std::strerror(errno);
+    }
+    termios start{};
+    tcgetattr(terminal, &start);
+    start.c_lflag |= launch.local_flags;
+    tcsetattr(terminal, TCSANOW, &start);
+    session.shell = fork();
+    if (session.shell == 0) {
+        close(controller);
+        close(reports[0]);
+        close(commands[1]);
+        (void)std::signal(SIGHUP, SIG_IGN);
+        (void)std::signal(SIGTTOU, SIG_IGN); // taking the foreground back from the background
+        if (login_tty(terminal) != 0) {
+            _exit(126);
+        }
+        const pid_t job = fork();
+        if (job == 0) {
+            close(reports[1]);
+            close(commands[0]);
+            if (launch.hold != nullptr) {
+                dup2(hold_report[1], HOLD_REPORT_FD);
+                dup2(hold_release[0], HOLD_RELEASE_FD);
+            }
+            if (launch.output_to_pipes) {
+                dup2(output[1], STDOUT_FILENO);
+                dup2(errors[1], STDERR_FILENO);
+            }
+            setpgid(0, 0);
+            if (!launch.background) {
+                tcsetpgrp(STDIN_FILENO, getpid());
+            }
+            exec_program(launch);
+        }
+        setpgid(job, job);
+        run_shell(job, commands[0], reports[1]);
+    }
+    close(reports[1]);
+    close(commands[0]);
+    session.controller = controller;
+    session.to_program = controller;
+    session.from_program = controller;
+    session.terminal = terminal;
+    session.job_report = reports[0];
+    session.shell_commands = commands[1];
+    if (launch.hold != nullptr) {
+        close(hold_report[1]);
+        close(hold_release[0]);
+        session.hold_report = hold_report[0];
+        session.hold_release = hold_release[1];
+    }
+    if (launch.output_to_pipes) {
+        close(errors[1]);
+        session.from_program = output[0];
+        session.output_fill = output[1];
+        session.errors = errors[0];
+    }
+    JobEvent started{};
+    if (!next_event(session, started) || started.kind != JobEvent::done) {
+        return AssertionFailure() << "the stand-in shell did not report the program's pid";
+    }
+    session.pid = started.value;
+    return AssertionSuccess();
+}
+
+AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
+                                 bool nonblocking_output) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) {
+        return AssertionFailure() << "pipe: " << std::strerror(errno);
+    }
+    if (nonblocking_input) {
+        fcntl(input[0], F_SETFL, fcntl(input[0], F_GETFL) | O_NONBLOCK);
+    }
+    if (nonblocking_output) {
+        fcntl(output[1], F_SETFL, fcntl(output[1], F_GETFL) | O_NONBLOCK);
+    }
+    session.pid = fork();
+    if (session.pid < 0) {
+        return AssertionFailure() << "fork: " << std::strerror(errno);
+    }
+    if (session.pid == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        for (const int fd : {input[0], input[1], output[0], output[1]}) {
+            close(fd);
+        }
+        exec_program(Launch{});
+    }
+    close(input[0]);
+    close(output[1]);
+    session.to_program = input[1];
+    session.from_program = output[0];
+    return AssertionSuccess();
+}
+
+AssertionResult shell_command(Session& session, const std::string& command) {
+    const char what = command == "fg" ? 'f' : command == "bg" ? 'b' : 't';
+    if (write(session.shell_commands, &what, 1) != 1) {
+        return AssertionFailure() << "could not tell the shell " << command;
+    }
+    std::deque<JobEvent> meanwhile;
+    JobEvent event{};
+    while (next_event(session, event)) {
+        if (event.kind == JobEvent::done) {
+            session.events.insert(session.events.begin(), meanwhile.begin(), meanwhile.end());
+            return AssertionSuccess();
+        }
+        meanwhile.push_back(event);
+    }
+    return AssertionFailure() << "the shell did not do " << command;
+}
+
+AssertionResult wait_for_stop(Session& session, int signal) {
+    JobEvent event{};
+    while (next_event(session, event)) {
+        if (event.kind == JobEvent::stopped) {
+            if (event.value == signal) {
+                return AssertionSuccess();
+            }
+            return AssertionFailure()
+                   << "stopped by " << strsignal(event.value) << ", expected " << strsignal(signal);
+        }
+        if (event.kind == JobEvent::ended) {
+            session.status = event.value;
+            return AssertionFailure()
+                   << "ended with wait status " << event.value << " instead of stopping";
+        }
+    }
+    return AssertionFailure() << "the program did not stop";
+}
+
+AssertionResult wait_for(Session& session, const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (;;) {
+        const std::size_t at = session.seen.find(text, session.matched);
+        if (at != std::string::npos) {
+            session.matched = at + text.size();
+            return AssertionSuccess();
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !read_more(session, left)) {
+            return AssertionFailure() << "never saw \"" << text << "\"; the screen so far:\n"
+                                      << session.seen;
+        }
+    }
+}
+
+void read_for_a_while(Session& session) {
+    const auto until = std::chrono::steady_clock::now() + STILL_WAITING;
+    while (std::chrono::steady_clock::now() < until &&
+           read_more(session, std::chrono::milliseconds(20))) {
+    }
+}
+
+AssertionResult type(Session& session, const std::string& keys) {
+    if (write(session.to_program, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+        return AssertionFailure() << "could not type \"" << keys << "\"";
+    }
+    return AssertionSuccess();
+}
+
+void let_typing_arrive() {
+    // A pseudo-terminal hands what is written to its controller on to the input queue a
+    // moment later, from a worker of the kernel's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+AssertionResult wait_for_end(Session& session) {
+    int status = 0;
+    if (session.job_report >= 0) {
+        JobEvent event{};
+        while (next_event(session, event)) {
+            if (event.kind == JobEvent::ended) {
+                session.status = event.value;
+                return AssertionSuccess();
+            }
+        }
+        return AssertionFailure() << "the program did not end";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
+            session.status = status;
+            session.pid = -1; // reaped
+            return AssertionSuccess();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return AssertionFailure() << "the program did not end";
+}
+
+AssertionResult exited_with(const Session& session, int code) {
+    if (WIFEXITED(session.status) && WEXITSTATUS(session.status) == code) {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "wait status " << session.status << ", expected exit " << code;
+}
+
+AssertionResult killed_by(const Session& session, int signal) {
+    if (WIFSIGNALED(session.status) && WTERMSIG(session.status) == signal) {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "wait status " << session.status << ", expected death by "
+                              << strsignal(signal);
+}
+
+std::string rest_of_session(Session& session) {
+    if (session.from_program == session.controller) {
+        close_fd(session.terminal);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline && read_more(session, PATIENCE)) {
+    }
+    return session.seen.substr(session.matched);
+}
+
+std::string session_errors(Session& session) {
+    std::string errors;
+    char chunk[4096];
+    pollfd ready{session.errors, POLLIN, 0};
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(PATIENCE);
+    while (session.errors >= 0 && poll(&ready, 1, static_cast<int>(patience.count())) > 0) {
+        const ssize_t got = read(session.errors, chunk, sizeof chunk);
+        if (got <= 0) {
+            break;
+        }
+        errors.append(chunk, static_cast<std::size_t>(got));
+    }
+    return errors;
+}
+
+bool still_running(const Session& session) {
+    if (session.job_report >= 0) {
+        if (!session.events.empty()) {
+            return std::none_of(
+                session.events.begin(), session.events.end(),
+                [](const JobEvent& event) { return event.kind == JobEvent::ended; });
+        }
+        pollfd reported{session.job_report, POLLIN, 0};
+        return poll(&reported, 1, 0) == 0; // the shell has reported nothing new
+    }
+    int status = 0;
+    return waitpid(session.pid, &status, WNOHANG) == 0;
+}
+
+void end_session(Session& session) {
+    if (session.pid > 0 && session.status == -1) {
+        kill(session.pid, SIGKILL);
+        kill(session.pid, SIGCONT);
+        if (session.shell < 0) {
+            waitpid(session.pid, nullptr, 0);
+        }
+    }
+    close_fd(session.shell_commands);
+    if (session.shell > 0) {
+        waitpid(session.shell, nullptr, 0);
+    }
+    if (session.to_program != session.controller) {
+        close_fd(session.to_program);
+    }
+    if (session.from_program != session.controller) {
+        close_fd(session.from_program);
+    }
+    for (int* fd :
+         {&session.controller, &session.terminal, &session.job_report, &session.hold_report,
+          &session.hold_release, &session.errors, &session.output_fill}) {
+        close_fd(*fd);
+    }
+    session = Session{};
+}
+
+AssertionResult run_steps(Session& session, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        AssertionResult seen = wait_for(session, step.prompt);
+        if (!seen) {
+            return seen;
+        }
+        AssertionResult typed = type(session, step.answer);
+        if (!typed) {
+            return typed;
+        }
+    }
+    return AssertionSuccess();
+}
+
+termios settings(const Session& session) {
+    termios now{};
+    EXPECT_EQ(tcgetattr(session.terminal, &now), 0);
+    return now;
+}
+
+void set_settings(const Session& session, const termios& wanted) {
+    EXPECT_EQ(tcsetattr(session.terminal, TCSANOW, &wanted), 0);
+}
+
+std::string typed_but_unread(const Session& session) {
+    // A line not yet ended is no input in canonical mode: the queue is read byte by byte.
+    const termios was = settings(session);
+    termios bytes = was;
+    bytes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+    bytes.c_cc[VMIN] = 0;
+    bytes.c_cc[VTIME] = 0;
+    set_settings(session, bytes);
+    std::string unread;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(session.terminal, chunk, sizeof chunk)) > 0;) {
+        unread.append(chunk, static_cast<std::size_t>(got));
+    }
+    set_settings(session, was);
+    return unread;
+}
+
+bool same_settings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool echo_off(const termios& now) {
+    return (now.c_lflag & ECHO) == 0;
+}
+
+bool single_keys(const termios& now) {
+    return echo_off(now) && (now.c_lflag & ICANON) == 0;
+}
+
+AssertionResult wait_for_settings(const Session& session,
+                                  const std::function<bool(const termios&)>& wanted,
+                                  const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (wanted(settings(session))) {
+            return AssertionSuccess();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return AssertionFailure() << "the terminal never got " << what;
+}
+
+// Mappings of a gigabyte or more are passed over: only a sanitizer's shadow memory is that
+// large, reserved and mostly never touched.
+AssertionResult in_memory(pid_t pid, const std::string& text) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream maps(proc + "/maps");
+    const int memory = open((proc + "/mem").c_str(), O_RDONLY);
+    if (!maps || memory < 0) {
+        return AssertionFailure() << "cannot read the memory of " << pid;
+    }
+    constexpr unsigned long TOO_LARGE = 1UL << 30U;
+    constexpr std::size_t CHUNK = std::size_t{1} << 20U;
+    std::string line;
+    std::string bytes;
+    bool found = false;
+    while (!found && std::getline(maps, line)) {
+        // "start-end perms ...", the addresses in hexadecimal
+        char* after = nullptr;
+        const unsigned long start = std::strtoul(line.c_str(), &after, 16);
+        if (*after != '-') {
+            continue;
+        }
+        const unsigned long end = std::strtoul(after + 1, &after, 16);
+        if (after[0] != ' ' || after[1] != 'r' || after[2] != 'w' || end - start >= TOO_LARGE) {
+            continue;
+        }
+        // In chunks that overlap by the text's length, so that no place is missed.
+        for (unsigned long at = start; !found && at < end; at += CHUNK) {
+            bytes.resize(std::min<unsigned long>(CHUNK + text.size(), end - at));
+            const ssize_t got = pread(memory, bytes.data(), bytes.size(), static_cast<off_t>(at));
+            found = got > 0 &&
+                    std::string_view(bytes.data(), static_cast<std::size_t>(got)).find(text) !=
+                        std::string_view::npos;
+        }
+    }
+    close(memory);
+    return found ? AssertionSuccess() << "\"" << text << "\" is in memory"
+                 : AssertionFailure() << "\"" << text << "\" is nowhere in memory";
+}
+
+AssertionResult same_output(const std::string& got, const std::string& expected) {
+    const auto differ = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+    if (differ.first == got.end() && differ.second == expected.end()) {
+        return AssertionSuccess();
+    }
+    const auto at = static_cast<std::size_t>(differ.first - got.begin());
+    return AssertionFailure() << got.size() << " bytes instead of " << expected.size()
+                              << ", the first difference at byte " << at << ": \""
+                              << got.substr(at, 40) << "\" instead of \"" << expected.substr(at, 40)
+                              << "\"";
+}

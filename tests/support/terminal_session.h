@@ -1,0 +1,132 @@
+// The built program run at a pseudo-terminal as a job of a stand-in shell, or between two
+// pipes, for tests that type at it, signal it, and read what it wrote and what it left.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <termios.h>
+#include <vector>
+
+// Long enough for a loaded two-core machine running several suites side by side: a wait
+// that runs out means the program is stuck, not slow.
+constexpr auto PATIENCE = std::chrono::seconds(60);
+// How long a program that must stay waiting is watched.
+constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
+
+// How the program is started.
+struct Launch {
+    std::vector<int> ignored;     // signals ignored from the start, as nohup or trap '' leave them
+    const char* hold = nullptr;   // "echo_off" or "echo_on": hold right after that change
+    bool background = false;      // started with "&": the shell keeps the foreground
+    tcflag_t local_flags = 0;     // set on the terminal before the start (NOFLSH, TOSTOP)
+    bool output_to_pipes = false; // standard output and error are pipes, not the terminal
+};
+
+// What the stand-in shell saw of its job, in the order it happened.
+struct JobEvent {
+    enum Kind { stopped, continued, ended, done } kind; // done: a command of the test's
+    int value;                                          // the stop signal, or the wait status
+};
+
+// A running program and the ends the test talks to it through.
+struct Session {
+    pid_t pid = -1;
+    pid_t shell = -1;            // at a terminal: the stand-in shell that started it as a job
+    int to_program = -1;         // what the test types
+    int from_program = -1;       // what the program writes: the terminal, or a pipe
+    int errors = -1;             // with output_to_pipes: the program's standard error
+    int output_fill = -1;        // with output_to_pipes: a second way into standard output's pipe
+    int controller = -1;         // the terminal's controlling side, where the test types
+    int terminal = -1;           // the terminal's own side, kept open to read its settings
+    int job_report = -1;         // where the shell reports what became of its job
+    int shell_commands = -1;     // where the test tells the shell what to do, as fg and bg do
+    int hold_report = -1;        // with a hold: where the program says it holds
+    int hold_release = -1;       // with a hold: where the test lets it go
+    int status = -1;             // the wait status, once the program has ended
+    std::deque<JobEvent> events; // reported by the shell, not yet looked at
+    std::string seen;            // everything read so far from from_program
+    std::size_t matched = 0;
+};
+
+// Starts the program as a shell with job control does: a process group of its own, in the
+// foreground of a new pseudo-terminal unless launch says background, with its parent, the
+// stand-in shell, in the same session. Only then can a stop stop it: the system drops stop
+// signals for an orphaned group.
+testing::AssertionResult start_at_terminal(Session& session, const Launch& launch);
+
+// Starts the program between two pipes; with a flag, that pipe's end is in non-blocking mode,
+// as a parent can leave the descriptors it hands down.
+testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
+                                          bool nonblocking_output);
+
+// Tells the stand-in shell what a user would: "fg" gives the job the foreground and lets it
+// go on, "bg" lets it go on in the background, "take" takes the foreground back for the shell,
+// as a shell does once its job has stopped. Returns when the shell has done it.
+testing::AssertionResult shell_command(Session& session, const std::string& command);
+
+// Waits until the shell reports that its job has stopped, and gives the stop signal.
+testing::AssertionResult wait_for_stop(Session& session, int signal);
+
+// Reads exactly size bytes from fd, waiting at most PATIENCE in all.
+bool read_exactly(int fd, void* data, std::size_t size);
+
+// Reads what the program writes until text appears after the last match.
+testing::AssertionResult wait_for(Session& session, const std::string& text);
+
+// What the program writes within STILL_WAITING, read into session.seen.
+void read_for_a_while(Session& session);
+
+testing::AssertionResult type(Session& session, const std::string& keys);
+
+// Gives a terminal the moment it takes to pass typed bytes on to its input queue.
+void let_typing_arrive();
+
+// Waits for the program to end and keeps its wait status in session.status.
+testing::AssertionResult wait_for_end(Session& session);
+testing::AssertionResult exited_with(const Session& session, int code);
+testing::AssertionResult killed_by(const Session& session, int signal);
+
+// Once the program has ended: everything it wrote after the last match, read until the
+// terminal or the pipe gives end of file. The terminal's own side is closed for that, so its
+// settings and its input must have been read before.
+std::string rest_of_session(Session& session);
+
+// Everything the program wrote on standard error, with output_to_pipes, once it has ended.
+std::string session_errors(Session& session);
+
+bool still_running(const Session& session);
+
+// Ends a session that is still running, reaps its processes and closes every descriptor it
+// holds, whatever state a failed test left it in.
+void end_session(Session& session);
+
+// Each answer of a dialogue is typed only once its prompt has been written.
+struct Step {
+    std::string prompt;
+    std::string answer;
+};
+testing::AssertionResult run_steps(Session& session, const std::vector<Step>& steps);
+
+// The terminal's settings, and what the next program to read it (the shell) would get: the
+// bytes typed and not read, taken from its input queue.
+termios settings(const Session& session);
+void set_settings(const Session& session, const termios& wanted);
+std::string typed_but_unread(const Session& session);
+bool same_settings(const termios& a, const termios& b);
+bool echo_off(const termios& now);
+bool single_keys(const termios& now);
+testing::AssertionResult wait_for_settings(const Session& session,
+                                           const std::function<bool(const termios&)>& wanted,
+                                           const char* what);
+
+// Whether text stands anywhere in the writable memory of the process pid, read through
+// /proc/PID/mem as a core dump would show it.
+testing::AssertionResult in_memory(pid_t pid, const std::string& text);
+
+// Two outputs that may be megabytes long: equal, or where they first differ.
+testing::AssertionResult same_output(const std::string& got, const std::string& expected);
