@@ -155,10 +155,15 @@ def peak_memory(launcher, argv, stdin_path, runs=5):
     return most
 
 
+# The session's targets hold for a session of this many lists: in a shorter one the program's
+# start-up weighs more.
+FULL_LISTS = 5000
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", help="the estravoline executable")
-    parser.add_argument("--lists", type=int, default=5000, help="room lists in the session")
+    parser.add_argument("--lists", type=int, default=FULL_LISTS, help="room lists in the session")
     parser.add_argument("--rounds", type=int, default=21, help="interleaved rounds")
     parser.add_argument("--starts", type=int, default=300, help="start-up runs of each")
     options = parser.parse_args()
@@ -226,28 +231,39 @@ def main():
     print("session: %d lists, %d input bytes, %d output bytes; %d rounds, %d start-ups"
           % (options.lists, input_bytes, output_bytes, options.rounds, options.starts))
     print("output identical to the printf/scanf reference: %s" % ("yes" if identical else "NO"))
+    full = options.lists >= FULL_LISTS
+    if not full:
+        print("a short session: the session's targets apply to %d lists or more and are not shown"
+              % FULL_LISTS)
+
+    def session_target(text):
+        return text if full else ""
     print()
     print("| measure | estravoline | yardstick | ratio | target |")
     print("|---|---:|---:|---:|---|")
     if counted is None:
-        print("| instructions per output byte | (no valgrind) | | | at most 2.0 |")
+        print("| instructions per output byte | (no valgrind) | | | %s |"
+              % session_target("at most 2.0"))
     else:
-        print("| instructions per output byte (callgrind) | %.3f | | | at most 2.0 |"
-              % (counted / output_bytes))
-    print("| session to /dev/null, median ms, against cat | %.2f | %.2f | %.2f | at most 2 |"
-          % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor)))
-    print("| session to /dev/null, best ms, against cat | %.2f | %.2f | %.2f | at most 2 |"
-          % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor)))
+        print("| instructions per output byte (callgrind) | %.3f | | | %s |"
+              % (counted / output_bytes, session_target("at most 2.0")))
+    print("| session to /dev/null, median ms, against cat | %.2f | %.2f | %.2f | %s |"
+          % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor),
+             session_target("at most 2")))
+    print("| session to /dev/null, best ms, against cat | %.2f | %.2f | %.2f | %s |"
+          % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor),
+             session_target("at most 2")))
     # Each round's two runs follow each other within milliseconds, so their ratio holds even
     # when the machine's speed swings from one second to the next.
-    print("| session to /dev/null, median of each round's ratio to cat | | | %.2f | at most 2 |"
-          % statistics.median(o / c for o, c in zip(ours, floor)))
+    print("| session to /dev/null, median of each round's ratio to cat | | | %.2f | %s |"
+          % (statistics.median(o / c for o, c in zip(ours, floor)), session_target("at most 2")))
     piped, piped_floor = pipe_runs["estravoline"], pipe_runs["cat"]
-    print("| session through a pipe, median ms, against cat | %.2f | %.2f | %.2f | at most 1.2 |"
-          % (median(piped) * ms, median(piped_floor) * ms, median(piped) / median(piped_floor)))
-    print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | at least 5 faster |"
+    print("| session through a pipe, median ms, against cat | %.2f | %.2f | %.2f | %s |"
+          % (median(piped) * ms, median(piped_floor) * ms, median(piped) / median(piped_floor),
+             session_target("at most 1.2")))
+    print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | %s |"
           % (median(ours_beside_plain) * ms, median(plain) * ms,
-             median(plain) / median(ours_beside_plain)))
+             median(plain) / median(ours_beside_plain), session_target("at least 5 faster")))
     if writes is None:
         print("| write calls | (no strace) | | | |")
     else:

@@ -3,7 +3,10 @@
 
 int main(int argc, char** argv) {
     if (argc > 1) {
-        return run_command_line(argc, argv);
+        const int status = run_command_line(argc, argv);
+        if (status != NO_OPTION) {
+            return status;
+        }
     }
     return run_main_menu();
 }

@@ -1,54 +1,76 @@
-# The command line: --version and --help answer and end, read in order as GNU tools read them;
-# anything else is refused on standard error with status 2 and no dialogue, which would
-# otherwise answer the "0" on standard input.
-#   PROGRAM  the executable
-#   VERSION  the project's version
-#   INPUT    a file that holds "0" and a line feed
+# The command line: the first --help or --version answers and ends; every other argument is
+# ignored, and the dialogue then runs byte for byte as without arguments.
+#   PROGRAM   the executable
+#   VERSION   the project's version
+#   PASSWORD  the password setting's literal, which --help names
+#   INPUT     an input script of a whole session
 cmake_minimum_required(VERSION 3.25)
+
+# Runs the program with the arguments in the list named by arguments_list and sets output,
+# errors and status in the caller's scope.
+function(run_program arguments_list)
+    set(command ${PROGRAM})
+    foreach(argument IN LISTS ${arguments_list})
+        list(APPEND command "${argument}")
+    endforeach()
+    execute_process(COMMAND ${command} INPUT_FILE ${INPUT} OUTPUT_VARIABLE output
+                    ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+    set(output "${output}" PARENT_SCOPE)
+    set(errors "${errors}" PARENT_SCOPE)
+    set(status "${status}" PARENT_SCOPE)
+endfunction()
+
+set(none "")
+run_program(none)
+set(dialogue "${output}")
+if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT dialogue MATCHES "FINE DEL PROGRAMMA")
+    message(FATAL_ERROR "without arguments: status ${status}, errors '${errors}'")
+endif()
+
 string(ASCII 127 delete)
-# argument(s), comma-separated | exit status | what standard output must match | standard error
+# argument(s), comma-separated | what standard output must match, or DIALOGUE for the dialogue
+# exactly as without arguments; standard error must be empty and the status 0 in every case
 set(cases
-    "--version|0|^estravoline ${VERSION}\n$|^$"
-    "--help|0|^Uso: estravoline .*--help.*--version.*standard input|^$"
-    # an unknown option, a word, and an option with a typing error are named
-    "-x|2|^$|^estravoline: [^\n]*'-x'[^\n]*--help[^\n]*\n$"
-    "stanza|2|^$|^estravoline: [^\n]*'stanza'[^\n]*--help[^\n]*\n$"
-    "--versione|2|^$|^estravoline: [^\n]*'--versione'[^\n]*--help[^\n]*\n$"
-    # read in order, as GNU tools do: the first --help or --version acts, whatever follows
-    # it and whatever word that is no option comes before it
-    "--help,--version|0|^Uso: estravoline |^$"
-    "--version,--help|0|^estravoline ${VERSION}\n$|^$"
-    "--help,extra|0|^Uso: estravoline |^$"
-    "extra,--version|0|^estravoline ${VERSION}\n$|^$"
-    "--version,-x|0|^estravoline ${VERSION}\n$|^$"
-    # an unknown option before it is refused; with neither, the first argument is named
-    "-x,--help|2|^$|^estravoline: [^\n]*'-x'[^\n]*--help[^\n]*\n$"
-    "stanza,-y|2|^$|^estravoline: [^\n]*'-y'[^\n]*--help[^\n]*\n$"
-    "stanza,ufficio|2|^$|^estravoline: [^\n]*'stanza'[^\n]*--help[^\n]*\n$"
-    # an empty argument is still an argument
-    "|2|^$|^estravoline: [^\n]*''[^\n]*--help[^\n]*\n$"
-    # control bytes, DEL among them, are not passed to the terminal; a blank is shown as it is
-    "a\tb|2|^$|^estravoline: [^\n]*'a[?]b'[^\n]*\n$"
-    "a${delete}b|2|^$|^estravoline: [^\n]*'a[?]b'[^\n]*\n$"
-    "sala riunioni|2|^$|^estravoline: [^\n]*'sala riunioni'[^\n]*\n$")
+    "--version|^estravoline ${VERSION}\n$"
+    # the password in force at every start, as this build was configured, and choice 3
+    "--help|^Uso: estravoline .*--help.*--version.*ignorato.*password di manutenzione[^\n]* ${PASSWORD}[.]\n.*scelta 3"
+    # the first option acts, whatever follows it and whatever comes before it
+    "--help,--version|^Uso: estravoline "
+    "--version,--help|^estravoline ${VERSION}\n$"
+    "--help,extra|^Uso: estravoline "
+    "extra,--version|^estravoline ${VERSION}\n$"
+    "-x,--version|^estravoline ${VERSION}\n$"
+    "--,--help|^Uso: estravoline "
+    # anything else is ignored without a word: a word, unknown options, a typing error, "--",
+    # an empty argument, a blank, control bytes, several of them
+    "stanza|DIALOGUE"
+    "-x|DIALOGUE"
+    "--versione|DIALOGUE"
+    "--|DIALOGUE"
+    "|DIALOGUE"
+    "sala riunioni|DIALOGUE"
+    "a\tb,a${delete}b|DIALOGUE"
+    "stanza,-y,ufficio|DIALOGUE")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 arguments)
-    list(GET fields 1 expected_status)
-    list(GET fields 2 expected_output)
-    list(GET fields 3 expected_errors)
+    list(GET fields 1 expected_output)
     string(REPLACE "," ";" arguments "${arguments}")
     if(arguments STREQUAL "")
         # Unquoted, an empty argument would vanish.
         execute_process(COMMAND ${PROGRAM} "" INPUT_FILE ${INPUT} OUTPUT_VARIABLE output
                         ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
     else()
-        execute_process(COMMAND ${PROGRAM} ${arguments} INPUT_FILE ${INPUT} OUTPUT_VARIABLE output
-                        ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+        run_program(arguments)
     endif()
-    if(NOT status STREQUAL expected_status OR NOT output MATCHES "${expected_output}"
-       OR NOT errors MATCHES "${expected_errors}")
-        message(SEND_ERROR "estravoline ${arguments}: status ${status}, expected ${expected_status}\n"
-                           "standard output: '${output}'\nstandard error: '${errors}'")
+    set(output_ok FALSE)
+    if(expected_output STREQUAL "DIALOGUE" AND output STREQUAL dialogue)
+        set(output_ok TRUE)
+    elseif(NOT expected_output STREQUAL "DIALOGUE" AND output MATCHES "${expected_output}")
+        set(output_ok TRUE)
+    endif()
+    if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output_ok)
+        message(SEND_ERROR "estravoline '${arguments}': status ${status}, standard error "
+                           "'${errors}', standard output:\n${output}")
     endif()
 endforeach()

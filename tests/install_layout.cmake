@@ -1,10 +1,7 @@
 # cmake --install into an empty prefix: the program, its manual page and its documents, where
-# users and distributions look for them; then a staged install removed as the README says.
-# Each install names its component, so that it writes install_manifest_Unspecified.txt and
-# leaves the build's install_manifest.txt, which may list a real install, as it is.
+# users and distributions look for them; then a staged install removed again after cpack.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
-                        --component Unspecified
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
@@ -27,30 +24,35 @@ foreach(section "NOME" "SINTASSI" "DESCRIZIONE" "OPZIONI" "RESOCONTO" "PASSWORD 
         message(FATAL_ERROR "the manual page has no section ${section}")
     endif()
 endforeach()
+# It names the password that this build puts in force, and uses it.
+if(NOT manual MATCHES "\n\\.ds PW ${PASSWORD}\n" OR NOT manual MATCHES "\\\\[*][(]PW")
+    message(FATAL_ERROR "the manual page does not name the password ${PASSWORD}")
+endif()
 
-# The README's removal line after a staged install (DESTDIR): it removes the staged files, and
-# only them, with DESTDIR set as it was for the install.
+# A staged install (DESTDIR) into a prefix of its own, then cpack, which installs as well into
+# a folder of its own, then the removal: every installed file and every folder that the install
+# created are gone, and nothing else is touched.
 set(stage ${PREFIX}-staged)
 file(REMOVE_RECURSE ${stage})
-set(manifest ${BUILD_DIR}/install_manifest_Unspecified.txt)
+file(WRITE ${stage}/opt/kept.txt "not the install's\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage}
-                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr/local
-                        --component Unspecified
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/estravoline
+                RESULT_VARIABLE status OUTPUT_QUIET)
+file(GLOB_RECURSE staged LIST_DIRECTORIES true ${stage}/opt/estravoline/*)
+list(LENGTH staged staged_count)
+if(NOT status EQUAL 0 OR staged_count LESS 4)
+    message(FATAL_ERROR "the staged install failed (${status}) or put too little in ${stage}")
+endif()
+execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${PREFIX}-packages
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the staged install failed: ${status}")
+    message(FATAL_ERROR "cpack failed: ${status}")
 endif()
-file(GLOB_RECURSE staged LIST_DIRECTORIES false ${stage}/*)
-list(LENGTH staged staged_count)
-if(staged_count EQUAL 0)
-    message(FATAL_ERROR "the staged install put nothing in ${stage}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage}
+                        ${CMAKE_COMMAND} -DPREFIX=/opt/estravoline -P ${BUILD_DIR}/uninstall.cmake
+                RESULT_VARIABLE status OUTPUT_QUIET)
+file(GLOB_RECURSE left LIST_DIRECTORIES true ${stage}/*)
+if(NOT status EQUAL 0 OR NOT left STREQUAL "${stage}/opt;${stage}/opt/kept.txt")
+    message(FATAL_ERROR "the removal failed (${status}), or left or took the wrong paths: ${left}")
 endif()
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage} sh -c
-            "sed \"s|^|$DESTDIR|\" \"$1\" | xargs rm -f && rmdir \"$DESTDIR/usr/local/share/doc/estravoline\""
-            sh ${manifest}
-    RESULT_VARIABLE status)
-file(GLOB_RECURSE left LIST_DIRECTORIES false ${stage}/*)
-if(NOT status EQUAL 0 OR left)
-    message(FATAL_ERROR "the removal line failed (${status}) or left: ${left}")
-endif()
+file(REMOVE_RECURSE ${stage} ${PREFIX}-packages)

@@ -1,5 +1,5 @@
 # The program with standard output on /dev/full: a non-zero exit status and one line on
-# standard error, whatever the dialogue would have been.
+# standard error that names the reason, whatever the dialogue would have been.
 execute_process(
     COMMAND ${PROGRAM}
     INPUT_FILE /dev/null
@@ -10,6 +10,6 @@ execute_process(
 if(status STREQUAL "0")
     message(FATAL_ERROR "exit status 0 although nothing could be written")
 endif()
-if(NOT errors MATCHES "^estravoline: [^\n]+\n$")
+if(NOT errors STREQUAL "estravoline: impossibile scrivere sull'uscita standard: No space left on device\n")
     message(FATAL_ERROR "expected one line on standard error, got: '${errors}'")
 endif()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 // Copies size bytes into room that the caller has just checked, with the compiler's own copy.
 // In a build with _FORTIFY_SOURCE=3 the C library's memcpy and memset would check the room a
@@ -16,3 +17,7 @@ inline void fill_checked_room(char* to, char byte, std::size_t size) {
 
 // Drops the pending output unwritten; reset_console's part on the output side.
 void discard_pending_output();
+
+// Writes "estravoline: what: " and the reason for the errno value error on standard error, as
+// one line.
+void write_failure(std::string_view what, int error);

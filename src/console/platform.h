@@ -27,9 +27,9 @@ InputRead platform_read_input(char* buffer, std::size_t capacity);
 InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt);
 
 // Writes all size bytes of data to standard output, waiting while it cannot take more (a
-// descriptor in non-blocking mode). Returns false when standard output refuses them (a full
-// disk, a closed file); some bytes may then have been written.
-bool platform_write_output(const char* data, std::size_t size);
+// descriptor in non-blocking mode). Returns 0, or the errno value when standard output
+// refuses them (a full disk, a closed file); some bytes may then have been written.
+int platform_write_output(const char* data, std::size_t size);
 
 // Writes a message to standard error, best effort: a failure there has nowhere to be told.
 void platform_write_error(const char* data, std::size_t size);

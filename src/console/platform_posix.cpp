@@ -335,8 +335,8 @@ ChangedRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::st
 }
 
 // write(2) until everything is out, a descriptor in non-blocking mode waited for with
-// poll(2); false on a real error.
-bool write_all(int fd, const char* data, std::size_t size) {
+// poll(2). Returns 0, or the errno value of a real error.
+int write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written >= 0) {
@@ -348,14 +348,14 @@ bool write_all(int fd, const char* data, std::size_t size) {
             continue;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return false;
+            return errno;
         }
         pollfd ready{fd, POLLOUT, 0};
         if (::poll(&ready, 1, -1) < 0 && errno != EINTR && errno != EAGAIN) {
-            return false;
+            return errno;
         }
     }
-    return true;
+    return 0;
 }
 
 } // namespace
@@ -373,7 +373,7 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
     return read_once(STDIN_FILENO, buffer, capacity);
 }
 
-bool platform_write_output(const char* data, std::size_t size) {
+int platform_write_output(const char* data, std::size_t size) {
     return write_all(STDOUT_FILENO, data, size);
 }
 

@@ -1,8 +1,9 @@
-// Console services on Windows: the C runtime's descriptors in text mode, and "pause".
+// Console services on Windows: the C runtime's descriptors, and "pause".
 #include "console/platform.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -11,17 +12,18 @@ namespace {
 // _write takes an unsigned count; large blocks go in pieces of this size.
 constexpr std::size_t MAX_CHUNK = 1U << 30U;
 
-bool write_all(int fd, const char* data, std::size_t size) {
+// Returns 0, or the errno value of a write that failed.
+int write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const unsigned chunk = static_cast<unsigned>(size < MAX_CHUNK ? size : MAX_CHUNK);
         const int written = ::_write(fd, data, chunk);
         if (written <= 0) {
-            return false;
+            return written < 0 && errno != 0 ? errno : EIO;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
-    return true;
+    return 0;
 }
 
 // The console's input mode while a secret is read, for the Ctrl+C handler to give back: the
@@ -41,8 +43,23 @@ BOOL WINAPI give_console_back(DWORD /*event*/) {
     return FALSE;
 }
 
+bool input_mode_chosen = false;
+
+// A script piped or redirected in is read byte for byte, as on other platforms: text mode
+// would end it at a byte 0x1A. The reader turns CR LF into one line feed itself. A console
+// stays in text mode, where Ctrl+Z and Enter end the input, as Windows users know it.
+void choose_input_mode() {
+    input_mode_chosen = true;
+    if (::_isatty(0) == 0) {
+        (void)::_setmode(0, _O_BINARY);
+    }
+}
+
 // One _read of standard input, of at most MAX_CHUNK bytes.
 InputRead read_once(char* buffer, std::size_t capacity) {
+    if (!input_mode_chosen) {
+        choose_input_mode();
+    }
     const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
     const int got = ::_read(0, buffer, chunk);
     if (got < 0) {
@@ -53,8 +70,8 @@ InputRead read_once(char* buffer, std::size_t capacity) {
 
 } // namespace
 
-// Text mode turns the console's CR LF into LF, so a typed line reaches the reader ending in
-// one line feed, as on every other platform.
+// At a console, text mode turns CR LF into LF, so a typed line reaches the reader ending in one
+// line feed, as on every other platform.
 InputRead platform_read_input(char* buffer, std::size_t capacity) {
     return read_once(buffer, capacity);
 }
@@ -84,7 +101,7 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
     return got;
 }
 
-bool platform_write_output(const char* data, std::size_t size) {
+int platform_write_output(const char* data, std::size_t size) {
     return write_all(1, data, size);
 }
 

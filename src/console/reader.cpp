@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
-
-constexpr std::string_view INPUT_FAILED = "estravoline: impossibile leggere l'ingresso standard: ";
 
 // Bytes read from standard input and not yet taken: bytes[next] to bytes[filled - 1].
 struct InputBuffer {
@@ -269,15 +266,7 @@ int finish_console() {
     if (input.error == 0) {
         return EXIT_SUCCESS;
     }
-    // One line, written at once, so that it is not mixed with another program's messages.
-    char line[256];
-    const std::string_view reason = std::strerror(input.error);
-    const std::size_t room = sizeof line - INPUT_FAILED.size() - 1;
-    const std::size_t reason_size = std::min(reason.size(), room);
-    std::memcpy(line, INPUT_FAILED.data(), INPUT_FAILED.size());
-    std::memcpy(line + INPUT_FAILED.size(), reason.data(), reason_size);
-    line[INPUT_FAILED.size() + reason_size] = '\n';
-    write_error(std::string_view(line, INPUT_FAILED.size() + reason_size + 1));
+    write_failure("impossibile leggere l'ingresso standard", input.error);
     return EXIT_FAILURE;
 }
 

@@ -15,9 +15,6 @@ constexpr std::string_view RULE =
     "-------------------------------------------------------------------------------";
 static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
 
-constexpr std::string_view OUTPUT_FAILED =
-    "estravoline: impossibile scrivere sull'uscita standard\n";
-
 struct OutputBuffer {
     char bytes[OUTPUT_BUFFER_SIZE];
     std::size_t used;
@@ -25,14 +22,15 @@ struct OutputBuffer {
 
 OutputBuffer output;
 
-[[noreturn]] void fail_output() {
-    write_error(OUTPUT_FAILED);
+[[noreturn]] void fail_output(int error) {
+    write_failure("impossibile scrivere sull'uscita standard", error);
     std::_Exit(EXIT_FAILURE);
 }
 
 void send(const char* data, std::size_t size) {
-    if (!platform_write_output(data, size)) {
-        fail_output();
+    const int error = platform_write_output(data, size);
+    if (error != 0) {
+        fail_output(error);
     }
 }
 
@@ -103,6 +101,21 @@ void flush_output() {
 
 void write_error(std::string_view text) {
     platform_write_error(text.data(), text.size());
+}
+
+void write_failure(std::string_view what, int error) {
+    // One line, written at once, so that it is not mixed with another program's messages.
+    constexpr std::string_view PROGRAM = "estravoline: ";
+    char line[256];
+    const std::string_view reason = std::strerror(error);
+    std::size_t size = 0;
+    for (const std::string_view part : {PROGRAM, what, std::string_view(": "), reason}) {
+        const std::size_t taken = std::min(part.size(), sizeof line - 1 - size);
+        std::memcpy(line + size, part.data(), taken);
+        size += taken;
+    }
+    line[size++] = '\n';
+    write_error(std::string_view(line, size));
 }
 
 void discard_pending_output() {

@@ -1,4 +1,4 @@
-// The command line's options: --help, --version, and the refusal of anything else.
+// The command line's options: --help and --version; every other argument is ignored.
 #include "menu/menu.h"
 
 #include "console/console.h"
@@ -21,37 +21,29 @@ constexpr std::string_view HELP =
     "  --help     mostra questo aiuto ed esce\n"
     "  --version  mostra la versione ed esce\n"
     "\n"
-    "Senza argomenti avvia il dialogo. Vedi anche: man estravoline\n";
-
-// An exit status for a command line that the program does not take, as usual for commands.
-constexpr int USAGE_ERROR = 2;
-
-// The argument as it can be shown on one line of a terminal: control bytes, which could move
-// the cursor or end the line, become "?".
-void write_argument_to_error(std::string_view argument) {
-    char shown[256];
-    std::size_t size = 0;
-    for (const char c : argument.substr(0, sizeof shown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown[size++] = byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    write_error(std::string_view(shown, size));
-}
+    "Agisce la prima delle due opzioni; ogni altro argomento e' ignorato, e senza\n"
+    "opzioni il programma avvia il dialogo.\n"
+    "\n"
+    "La password di manutenzione, a ogni avvio, e' ";
+constexpr std::string_view HELP_AFTER_PASSWORD =
+    ".\n"
+    "La scelta 3 del menu la cambia fino alla fine dell'esecuzione.\n"
+    "\n"
+    "Vedi anche: man estravoline\n";
 
 } // namespace
 
-// Kept apart from the dialogue: where link-time optimisation inlined it into main beside the
-// dialogue, the compiler laid out the whole dialogue worse, some 5% more instructions for a
-// long session.
+// Kept apart from the dialogue: see bench/NOTES.md on what inlining it into main costs.
 [[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
-    // As GNU tools do: the arguments are read in order, and the first --help or --version
-    // acts. An unknown option met before it is refused at once; a word that is no option is
-    // refused only when no --help or --version follows.
-    std::string_view refused;
+    // As GNU tools do, the arguments are read in order and the first --help or --version acts.
+    // Any other argument is ignored, wherever it stands: a launcher or a shortcut that passes
+    // one still gets the dialogue.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
             write_text(HELP);
+            write_int(initial_password);
+            write_text(HELP_AFTER_PASSWORD);
             flush_output();
             return 0;
         }
@@ -62,16 +54,6 @@ void write_argument_to_error(std::string_view argument) {
             flush_output();
             return 0;
         }
-        const bool is_option = argument.size() > 1 && argument[0] == '-';
-        if (is_option || refused.data() == nullptr) {
-            refused = argument;
-        }
-        if (is_option) {
-            break;
-        }
     }
-    write_error("estravoline: argomento non riconosciuto: '");
-    write_argument_to_error(refused);
-    write_error("' (vedi estravoline --help)\n");
-    return USAGE_ERROR;
+    return NO_OPTION;
 }

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
-// A command line with arguments, which main hands over instead of running the dialogue. The
-// arguments are read in order: the first --help or --version writes its text to standard
-// output and the result is 0. An unknown option (a word led by "-") before it, or, when
-// neither comes, the first argument, is named on standard error with a pointer to --help,
-// and the result is 2. argv[0] is the program's name and argc at least 2.
+// What run_command_line gives when no option has acted: the dialogue runs.
+constexpr int NO_OPTION = -1;
+
+// A command line with arguments, argv[0] the program's name and argc at least 2: --help or
+// --version writes its text to standard output and the result is 0; with neither the result
+// is NO_OPTION.
 int run_command_line(int argc, const char* const* argv);
 
 // Runs the whole program: the reset, then the menu until choice 0 or the end of input, which

@@ -88,10 +88,10 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
     return platform_read_input(buffer, capacity);
 }
 
-bool platform_write_output(const char* data, std::size_t size) {
+int platform_write_output(const char* data, std::size_t size) {
     output.append(data, size);
     ++write_calls;
-    return true;
+    return 0;
 }
 
 void platform_write_error(const char* data, std::size_t size) {
