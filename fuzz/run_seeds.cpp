@@ -20,6 +20,8 @@ bool run_one(const std::filesystem::path& path) {
     }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
                                   std::istreambuf_iterator<char>()};
+    // Named first, so that a seed on which the harness aborts is the last one named.
+    (void)std::fprintf(stderr, "run_seeds: %s\n", path.string().c_str());
     (void)LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return true;
 }

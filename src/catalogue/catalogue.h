@@ -1,8 +1,6 @@
 // The fixed catalogue of office-furniture articles: lookup, stock and the listing.
 #pragma once
 
-#include "console/console.h"
-
 #include <cstdint>
 
 constexpr int CATALOGUE_SIZE = 44; // rows in the catalogue
@@ -33,19 +31,6 @@ extern std::int32_t article_count;
 // included). The entries are searched by halves, as their codes ascend.
 std::int32_t find_article(std::int32_t code);
 
-// An article's fields that never change, as text: formatted once when the program starts,
-// so that a report copies them instead of formatting them again.
-struct ArticleText {
-    ShortText code;     // "10009"
-    ShortText name;     // "sedia"
-    ShortText series;   // "Eco"
-    ShortText material; // "plstc"
-    ShortText mon;      // mon_hundredths in decimal, "2"
-};
-
-// The fixed fields of the article at index as text. index must come from find_article.
-const ArticleText& article_text(std::int32_t index);
-
 // True when taking quantity from the stock of the article at index leaves a stock inside the
 // int32 range; only a very large negative quantity can fail. index must come from
 // find_article.
@@ -61,11 +46,12 @@ void take_from_stock(std::int32_t index, std::int32_t quantity);
 std::int32_t mon_hundredths(const Article& article);
 
 // Writes the table of available articles with the current stock, ending with the last name
-// and no line break. The table is kept as it was last written: a stock that has changed since
-// is written over the old one, and the whole table is formatted anew only when a stock does
-// not fit its three columns.
+// and no line break (catalogue/listing.cpp). The table is kept as it was last written: a stock
+// that has changed since is written over the old one, and the whole table is formatted anew
+// only when a stock does not fit its three columns. prepare_listing must have run.
 void show_catalogue();
 
 // Puts the stock and article_count back as they were when the program started. The program
-// never needs it; in-process test drivers call it between runs.
+// never needs it; in-process test drivers call it between runs, the first time before any
+// stock has changed.
 void reset_catalogue();

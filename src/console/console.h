@@ -37,8 +37,9 @@ IntRead read_int();
 
 // Writes prompt, then reads a number as read_int does. Where the read has to wait for a
 // console, typing is not echoed from before the prompt shows until the line has been read;
-// a stop (Ctrl+Z) during that wait asks anew once the program goes on, prompt and all. Once
-// the number is taken, the bytes it was read from are wiped from the input buffer.
+// after SIGTSTP (Ctrl+Z) or another stop during that wait it asks anew once the program is in
+// the foreground again, prompt and all. Once the number is taken, the bytes it was read from
+// are wiped from the input buffer, also those of a buffer refilled in the middle of it.
 IntRead read_secret_int(std::string_view prompt);
 
 // Skips white space, then takes the bytes up to the next white space, which stays unread.
@@ -65,8 +66,8 @@ void write_text(std::string_view text);
 void write_char(char c);
 
 // A short text kept in a slot of fixed size, for text that is written again and again: the
-// writer copies the whole slot, a few instructions whatever the length, and keeps only size
-// bytes of it.
+// writer copies the whole slot at once, whatever the length, and keeps only size bytes of it
+// (bench/NOTES.md).
 constexpr std::size_t SHORT_TEXT_CAPACITY = 24;
 struct ShortText {
     char bytes[SHORT_TEXT_CAPACITY];

@@ -4,10 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Copies size bytes into room that the caller has just checked, with the compiler's own copy.
-// In a build with _FORTIFY_SOURCE=3 the C library's memcpy and memset would check the room a
-// second time, each in a call of its own, for every piece of every message: a third more
-// instructions for a long session.
+// Copies size bytes into room that the caller has just checked, with the compiler's own copy,
+// which _FORTIFY_SOURCE does not check a second time (bench/NOTES.md says what that costs).
 inline void copy_into_checked_room(char* to, const char* from, std::size_t size) {
     __builtin_memcpy(to, from, size);
 }

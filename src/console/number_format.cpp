@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace {
 
@@ -51,6 +50,11 @@ const char* digits_of(std::uint32_t number, int digits) {
            static_cast<std::size_t>(digits);
 }
 
+// The magnitude of value, INT64_MIN's included.
+std::uint64_t magnitude_of(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
 // How many digits a number below 1000 has.
 int digits_below_1000(std::uint32_t number) {
     return 1 + (number >= 10 ? 1 : 0) + (number >= 100 ? 1 : 0);
@@ -71,8 +75,7 @@ int count_digits(std::uint64_t magnitude) {
 // from the right, two at a time to halve the divisions.
 [[gnu::noinline]] int format_any_int(char* field, std::int64_t value, int width) {
     char* const start = field;
-    std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = magnitude_of(value);
     const int length = count_digits(magnitude) + (value < 0 ? 1 : 0);
     for (int column = std::min(width, MAX_NUMBER_WIDTH); column > length; --column) {
         *field++ = ' ';
@@ -101,8 +104,7 @@ int count_digits(std::uint64_t magnitude) {
 } // namespace
 
 int format_int(char* field, std::int64_t value, int width) {
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = magnitude_of(value);
     if (magnitude >= 1000000) {
         return format_any_int(field, value, width);
     }

@@ -28,8 +28,8 @@ struct SecretRead {
 };
 
 InputBuffer input;
-SecretRead secret;
-bool read_ended; // a read has given ReadStatus::ended
+SecretRead secret{}; // constant-initialized: no code runs for it before main
+bool read_ended;     // a read has given ReadStatus::ended
 
 // Overwrites size bytes with zeros through a volatile pointer, so that the compiler cannot
 // drop the stores as dead: the bytes of a typed password must be gone from memory.
@@ -40,10 +40,10 @@ void wipe(char* bytes, std::size_t size) {
     }
 }
 
-// Refills the input buffer. Everything pending is written first, because this is the only
-// place where the program can wait for the user, who must see the prompt before answering.
-// Kept out of line, so that an optimised build can inline the small readers around it where
-// they are called.
+// Refills the input buffer. Everything pending is written first, because the user must see
+// the prompt before answering; this and the key wait (wait_for_key_at_end) are the only places
+// where the program waits for the user. Kept out of line, so that an optimised build can
+// inline the small readers around it where they are called.
 [[gnu::noinline]] bool refill() {
     if (input.exhausted) {
         return false;

@@ -61,7 +61,7 @@ void write_text(std::string_view text) {
 ShortText make_short_text(std::string_view text) {
     ShortText made{};
     made.size = static_cast<std::uint8_t>(std::min(text.size(), SHORT_TEXT_CAPACITY));
-    std::memcpy(made.bytes, text.data(), made.size);
+    copy_into_checked_room(made.bytes, text.data(), made.size);
     return made;
 }
 
@@ -111,7 +111,7 @@ void write_failure(std::string_view what, int error) {
     std::size_t size = 0;
     for (const std::string_view part : {PROGRAM, what, std::string_view(": "), reason}) {
         const std::size_t taken = std::min(part.size(), sizeof line - 1 - size);
-        std::memcpy(line + size, part.data(), taken);
+        copy_into_checked_room(line + size, part.data(), taken);
         size += taken;
     }
     line[size++] = '\n';

@@ -2,6 +2,7 @@
 #include "menu/menu.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/listing.h"
 #include "console/console.h"
 #include "estravoline_config.h"
 #include "roomlist/roomlist.h"
@@ -24,6 +25,7 @@ void write_menu() {
 
 void reset_at_start() {
     article_count = CATALOGUE_SIZE;
+    prepare_listing();
     reset_room_list();
 }
 

@@ -6,8 +6,8 @@
 // What run_command_line gives when no option has acted: the dialogue runs.
 constexpr int NO_OPTION = -1;
 
-// A command line with arguments, argv[0] the program's name and argc at least 2: --help or
-// --version writes its text to standard output and the result is 0; with neither the result
+// A command line with arguments, argv[0] the program's name and argc at least 2: where an
+// option acts, it writes its text to standard output and the result is 0; otherwise the result
 // is NO_OPTION.
 int run_command_line(int argc, const char* const* argv);
 

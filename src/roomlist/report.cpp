@@ -2,6 +2,7 @@
 #include "roomlist/roomlist.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/listing.h"
 #include "console/console.h"
 
 void print_room_report() {
@@ -15,6 +16,8 @@ void print_room_report() {
     std::int64_t total_cost = 0;
     for (std::int32_t slot = 0; slot < room_list.line_count; ++slot) {
         const std::int32_t quantity = room_list.line_quantities[slot];
+        // Never -1: add_line stored the code of an article that find_article had found, and
+        // the catalogue's codes never change.
         const std::int32_t index = find_article(room_list.line_codes[slot]);
         const Article& article = catalogue[index];
         const ArticleText& text = article_text(index); // the fields that never change

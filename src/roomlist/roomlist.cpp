@@ -2,6 +2,7 @@
 #include "roomlist/roomlist.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/listing.h"
 #include "console/console.h"
 
 RoomList room_list;
@@ -9,6 +10,20 @@ RoomList room_list;
 void reset_room_list() {
     room_list = RoomList{};
 }
+
+namespace {
+
+// A quantity refused for the stock: "Richiesta di  " and the quantity, then why, with the stock.
+void refuse_quantity(std::int32_t quantity, std::string_view why, std::int32_t stock,
+                     std::string_view end) {
+    write_text("\n\n Richiesta di  ");
+    write_int(quantity);
+    write_text(why);
+    write_int(stock);
+    write_text(end);
+}
+
+} // namespace
 
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
@@ -25,19 +40,12 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
         return line_count;
     }
     if (quantity.value > article.stock) {
-        write_text("\n\n Richiesta di  ");
-        write_int(quantity.value);
-        write_text(" superiore a magazzino di ");
-        write_int(article.stock);
-        write_char('\n');
+        refuse_quantity(quantity.value, " superiore a magazzino di ", article.stock, "\n");
         return line_count;
     }
     if (!can_take_from_stock(index, quantity.value)) {
-        write_text("\n\n Richiesta di  ");
-        write_int(quantity.value);
-        write_text(" non accettata: il magazzino di ");
-        write_int(article.stock);
-        write_text(" supererebbe il massimo\n");
+        refuse_quantity(quantity.value, " non accettata: il magazzino di ", article.stock,
+                        " supererebbe il massimo\n");
         return line_count;
     }
     // A full list is refused only here, where the line would otherwise be accepted: up to this

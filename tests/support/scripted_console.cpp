@@ -4,7 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/platform.h"
-#include "roomlist/roomlist.h"
+#include "menu/menu.h"
 
 #include <algorithm>
 
@@ -28,14 +28,11 @@ void script_input_error(int error) {
     input_error = error;
 }
 
-void begin_fresh_run() {
+void start_run(std::string_view bytes, std::size_t chunk) {
+    // Each module puts back its own state.
     reset_console();
     reset_catalogue();
-    reset_room_list();
-}
-
-void script_input(std::string_view bytes, std::size_t chunk) {
-    begin_fresh_run();
+    reset_at_start();
     input.assign(bytes);
     input_taken = 0;
     input_chunk = chunk == 0 ? 1 : chunk;

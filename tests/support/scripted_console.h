@@ -5,25 +5,23 @@
 #include <string>
 #include <string_view>
 
-// Brings every module back to its state when the program starts: the console's buffers and
-// end mark, the catalogue's stock and article count, the room list.
-void begin_fresh_run();
-
-// Begins a fresh run whose input will be bytes, handed out at most chunk bytes per read (a
-// terminal hands out a line at a time); output so far is dropped.
-void script_input(std::string_view bytes, std::size_t chunk = 1U << 20U);
+// Starts a run as the program starts, every module back in its state then and the start-up
+// reset done, whose input will be bytes, handed out at most chunk bytes per read (a terminal
+// hands out a line at a time); output so far is dropped. A test may run run_main_menu on it,
+// which resets once more, or call the modules directly.
+void start_run(std::string_view bytes, std::size_t chunk = 1U << 20U);
 
 // Makes the read after the script's last byte fail with error (an errno value) instead of
-// giving the end of input; call it after script_input.
+// giving the end of input; call it after start_run.
 void script_input_error(int error);
 
-// Everything written to standard output since script_input.
+// Everything written to standard output since start_run.
 const std::string& scripted_output();
 
-// Everything written to standard error since script_input.
+// Everything written to standard error since start_run.
 const std::string& scripted_errors();
 
-// The console's own input buffer, as far as any read since script_input has filled it.
+// The console's own input buffer, as far as any read since start_run has filled it.
 std::string_view scripted_read_buffer();
 
 // How many times the console layer wrote to standard output, waited for a key, and read

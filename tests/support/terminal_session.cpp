@@ -551,15 +551,3 @@ AssertionResult in_memory(pid_t pid, const std::string& text) {
     return found ? AssertionSuccess() << "\"" << text << "\" is in memory"
                  : AssertionFailure() << "\"" << text << "\" is nowhere in memory";
 }
-
-AssertionResult same_output(const std::string& got, const std::string& expected) {
-    const auto differ = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
-    if (differ.first == got.end() && differ.second == expected.end()) {
-        return AssertionSuccess();
-    }
-    const auto at = static_cast<std::size_t>(differ.first - got.begin());
-    return AssertionFailure() << got.size() << " bytes instead of " << expected.size()
-                              << ", the first difference at byte " << at << ": \""
-                              << got.substr(at, 40) << "\" instead of \"" << expected.substr(at, 40)
-                              << "\"";
-}

@@ -55,7 +55,7 @@ struct Session {
 
 // Starts the program as a shell with job control does: a process group of its own, in the
 // foreground of a new pseudo-terminal unless launch says background, with its parent, the
-// stand-in shell, in the same session. Only then can a stop stop it: the system drops stop
+// stand-in shell, in the same session. Only then can SIGTSTP stop it: the system drops stop
 // signals for an orphaned group.
 testing::AssertionResult start_at_terminal(Session& session, const Launch& launch);
 
@@ -127,6 +127,3 @@ testing::AssertionResult wait_for_settings(const Session& session,
 // Whether text stands anywhere in the writable memory of the process pid, read through
 // /proc/PID/mem as a core dump would show it.
 testing::AssertionResult in_memory(pid_t pid, const std::string& text);
-
-// Two outputs that may be megabytes long: equal, or where they first differ.
-testing::AssertionResult same_output(const std::string& got, const std::string& expected);

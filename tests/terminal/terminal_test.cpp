@@ -4,6 +4,7 @@
 // non-blocking mode.
 #include "estravoline_config.h"
 #include "hold_descriptors.h"
+#include "plain_text.h"
 #include "terminal_session.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The console reader and writer on tricky input, fed whole and a byte at a time.
 #include "console/console.h"
 #include "console/number_format.h"
+#include "plain_text.h"
 #include "scripted_console.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(ReadInt, ReadsAndRefusesAsTheTableSays) {
     for (const std::size_t chunk : CHUNKS) {
         for (const IntCase& c : INT_CASES) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
-            script_input(c.input, chunk);
+            start_run(c.input, chunk);
             const IntRead got = read_int();
             EXPECT_EQ(got.status, c.status);
             if (c.status == ReadStatus::ok) {
@@ -83,14 +84,14 @@ TEST(ReadInt, ReadsAndRefusesAsTheTableSays) {
 }
 
 TEST(ReadInt, AMillionLeadingZerosAreOneNumber) {
-    script_input(std::string(1000000, '0') + "5\n", 4096);
+    start_run(std::string(1000000, '0') + "5\n", 4096);
     const IntRead got = read_int();
     ASSERT_EQ(got.status, ReadStatus::ok);
     EXPECT_EQ(got.value, 5);
 }
 
 TEST(ReadInt, TheEndIsRememberedOnlyOnceAReadMeetsIt) {
-    script_input("3");
+    start_run("3");
     EXPECT_EQ(read_int().value, 3);
     EXPECT_FALSE(input_has_ended());
     EXPECT_EQ(read_int().status, ReadStatus::ended);
@@ -158,7 +159,7 @@ TEST(ReadWord, ReadsAndCutsAsTheTableSays) {
     for (const std::size_t chunk : CHUNKS) {
         for (const WordCase& c : WORD_CASES) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
-            script_input(c.input, chunk);
+            start_run(c.input, chunk);
             char word[ROOM + 1] = "untouched";
             EXPECT_EQ(read_word(word, sizeof word), c.status);
             // the word and its terminating zero, NUL bytes inside it included
@@ -185,7 +186,7 @@ TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
             for (std::size_t start = ROOM - character.size() - 2; start <= ROOM; ++start) {
                 SCOPED_TRACE(std::to_string(character.size()) + "-byte character at byte " +
                              std::to_string(start) + ", chunk " + std::to_string(chunk));
-                script_input(std::string(start, 'a') + character + "zzzzzz 9", chunk);
+                start_run(std::string(start, 'a') + character + "zzzzzz 9", chunk);
                 const bool fits = start + character.size() <= ROOM;
                 const std::string expected =
                     fits ? std::string(start, 'a') + character +
@@ -201,7 +202,7 @@ TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
 }
 
 TEST(ReadSecretInt, WritesItsPromptOnceAndHidesOnlyTheReadsThatWait) {
-    script_input("1 2\n3\n", 4); // a read hands out "1 2\n", then "3\n"
+    start_run("1 2\n3\n", 4); // a read hands out "1 2\n", then "3\n"
     write_text("menu>");
     EXPECT_EQ(read_int().value, 1);
     EXPECT_EQ(read_secret_int(" first>").value, 2); // answered from the buffer: no wait
@@ -231,7 +232,7 @@ TEST(ReadSecretInt, WipesTheTypedPasswordFromTheInputBuffer) {
     for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{4}, CHUNKS[0]}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
-            script_input(c.input, chunk);
+            start_run(c.input, chunk);
             EXPECT_EQ(read_int().value, 2);
             EXPECT_EQ(read_secret_int(">").status, c.status);
             EXPECT_EQ(scripted_read_buffer().find_first_of("96385"), std::string_view::npos)
@@ -264,7 +265,7 @@ TEST(ReadChar, TakesEveryByteAndReadsCrLfAsALineFeed) {
     for (const std::size_t chunk : CHUNKS) {
         for (const CharCase& c : CHAR_CASES) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
-            script_input(c.input, chunk);
+            start_run(c.input, chunk);
             std::string taken;
             for (CharRead got = read_char(); got.status == ReadStatus::ok; got = read_char()) {
                 taken += got.value;
@@ -276,7 +277,7 @@ TEST(ReadChar, TakesEveryByteAndReadsCrLfAsALineFeed) {
 }
 
 TEST(ReadChar, ANumberOnACrLfLineLeavesOneLineFeed) {
-    script_input("12\r\nk");
+    start_run("12\r\nk");
     EXPECT_EQ(read_int().value, 12);
     expect_next_byte('\n');
     expect_next_byte('k');
@@ -285,7 +286,7 @@ TEST(ReadChar, ANumberOnACrLfLineLeavesOneLineFeed) {
 // A read that fails ends the input like its end, and the run says so and fails; the end
 // itself is no failure.
 TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
-    script_input("5\n");
+    start_run("5\n");
     EXPECT_EQ(read_int().value, 5);
     EXPECT_EQ(read_int().status, ReadStatus::ended);
     write_text("closing");
@@ -293,7 +294,7 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
     EXPECT_EQ(scripted_output(), "closing");
     EXPECT_EQ(scripted_errors(), "");
 
-    script_input("5\n");
+    start_run("5\n");
     script_input_error(EISDIR);
     EXPECT_EQ(read_int().value, 5);
     EXPECT_EQ(read_int().status, ReadStatus::ended);
@@ -307,7 +308,7 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
 }
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
-    script_input("1\n2\n", 2); // the second answer arrives in a read of its own
+    start_run("1\n2\n", 2); // the second answer arrives in a read of its own
     write_text("first prompt");
     EXPECT_EQ(scripted_write_calls(), 0);
     EXPECT_EQ(read_int().value, 1); // had to read: the prompt went out first
@@ -316,7 +317,7 @@ TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
     EXPECT_EQ(read_int().value, 2); // had to read again
     EXPECT_EQ(scripted_output(), "first prompt second prompt");
 
-    script_input("1\n2\n");
+    start_run("1\n2\n");
     write_text("a");
     EXPECT_EQ(read_int().value, 1);
     write_text("b");
@@ -327,7 +328,7 @@ TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
 }
 
 TEST(Output, LargeOutputGoesInFewBigWrites) {
-    script_input("");
+    start_run("");
     const std::string line(100, 'x');
     for (int i = 0; i < 10000; ++i) { // a million bytes
         write_text(line);
@@ -337,27 +338,9 @@ TEST(Output, LargeOutputGoesInFewBigWrites) {
     EXPECT_LE(scripted_write_calls(), 1000000 / 16384 + 1);
 }
 
-// Where two long outputs first differ, to keep a failure's message short.
-std::string first_difference(const std::string& got, const std::string& expected) {
-    std::size_t at = 0;
-    while (at < got.size() && at < expected.size() && got[at] == expected[at]) {
-        ++at;
-    }
-    if (at == got.size() && at == expected.size()) {
-        return "";
-    }
-    return "sizes " + std::to_string(got.size()) + " and " + std::to_string(expected.size()) +
-           ", first difference at byte " + std::to_string(at) + ": got \"" + got.substr(at, 24) +
-           "\", expected \"" + expected.substr(at, 24) + "\"";
-}
-
 // The same number as printf writes it, the widest field being MAX_NUMBER_WIDTH columns.
 std::string printf_field(std::int64_t value, int width) {
-    char text[64];
-    const int columns = width < MAX_NUMBER_WIDTH ? width : MAX_NUMBER_WIDTH;
-    const int size =
-        std::snprintf(text, sizeof text, "%*lld", columns, static_cast<long long>(value));
-    return std::string(text, static_cast<std::size_t>(size));
+    return printf_text("%*lld", std::min(width, MAX_NUMBER_WIDTH), static_cast<long long>(value));
 }
 
 // 0 and every power of ten up to 10^18 with its neighbour below (9, 10, 99, 100, ...), the
@@ -394,7 +377,7 @@ TEST(WriteInt, WritesEveryBoundaryNumberAsPrintfInEveryWidth) {
             const int size = format_int(field, value, width);
             EXPECT_EQ(std::string(field, static_cast<std::size_t>(size)), expected);
             EXPECT_EQ(std::string(field + MAX_NUMBER_FIELD, 8), std::string(8, '#'));
-            script_input("");
+            start_run("");
             write_int(value, width);
             flush_output();
             EXPECT_EQ(scripted_output(), expected);
@@ -458,24 +441,23 @@ TEST(Output, EveryWriterLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
         for (const auto& writer : writers) {
             SCOPED_TRACE(std::string(writer.note) + ", " + std::to_string(short_of_full) +
                          " bytes short of full");
-            script_input("");
+            start_run("");
             write_text(before);
             writer.write();
             writer.write(); // the second from wherever the first left the buffer
             flush_output();
-            EXPECT_EQ(first_difference(scripted_output(), before + writer.bytes + writer.bytes),
-                      "");
+            EXPECT_TRUE(same_output(scripted_output(), before + writer.bytes + writer.bytes));
         }
     }
-    script_input(""); // more than a buffer in one text, after a few pending bytes
+    start_run(""); // more than a buffer in one text, after a few pending bytes
     write_text("xy");
     write_text(large);
     flush_output();
-    EXPECT_EQ(first_difference(scripted_output(), "xy" + large), "");
+    EXPECT_TRUE(same_output(scripted_output(), "xy" + large));
 }
 
 TEST(PrintRule, SeventyNineDashesAlone) {
-    script_input("");
+    start_run("");
     print_rule();
     flush_output();
     EXPECT_EQ(scripted_output(), std::string(79, '-'));

@@ -1,5 +1,5 @@
-# The command line: the first --help or --version answers and ends; every other argument is
-# ignored, and the dialogue then runs byte for byte as without arguments.
+# The command line against the rule that src/menu/command_line.cpp states: a table of argument
+# lists, each against the dialogue without arguments or the option's text.
 #   PROGRAM   the executable
 #   VERSION   the project's version
 #   PASSWORD  the password setting's literal, which --help names

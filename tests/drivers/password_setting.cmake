@@ -4,7 +4,7 @@
 #   without it: runs the table
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED VALUE)
-    include(${CMAKE_CURRENT_LIST_DIR}/../cmake/InitialPassword.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/InitialPassword.cmake)
     estravoline_password_literal("${VALUE}")
     message(STATUS "literal=${ESTRAVOLINE_PASSWORD_LITERAL}")
     return()

@@ -1,0 +1,77 @@
+// Whole runs of the dialogue in process, compared with the same output formatted plainly.
+#include "catalogue/catalogue.h"
+#include "console/console.h"
+#include "menu/menu.h"
+#include "plain_catalogue.h"
+#include "plain_text.h"
+#include "roomlist/roomlist.h"
+#include "scripted_console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A long run of lists, with quantities that draw the stock down to 0, raise it above 999 and
+// are refused above it: every listing and every report row is the plain formatting of what
+// the stock and the list hold at that point, followed here step by step.
+TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
+    start_run("");
+    const std::int32_t quantities[] = {0, 1, -1, 2, -3, 7, 40, -995, 13, 500};
+    std::vector<std::int32_t> stock = stocks_now();
+    std::string input;
+    std::vector<std::string> expected; // each listing and each report, in order
+    std::size_t turn = 0;
+    for (int list = 0; list < 300; ++list) {
+        input += "1\nstanza\n";
+        expected.push_back(plain_listing(stock));
+        std::string rows;
+        std::int64_t total_weight = 0;
+        std::int64_t total_cost = 0;
+        const int lines = list % (MAX_LIST_LINES + 1);
+        for (int line = 0; line < lines; ++line, ++turn) {
+            const auto index = static_cast<std::int32_t>((turn * 7) % CATALOGUE_SIZE);
+            const std::int32_t quantity = quantities[turn % std::size(quantities)];
+            const Article& article = catalogue[index];
+            input += std::to_string(article.code) + " " + std::to_string(quantity) + "\n";
+            std::int32_t& left = stock[static_cast<std::size_t>(index)];
+            if (quantity > left) {
+                continue; // refused above the stock
+            }
+            left -= quantity;
+            const std::int64_t weight = std::int64_t{article.weight} * quantity;
+            const std::int64_t cost = std::int64_t{article.cost} * quantity;
+            total_weight += weight;
+            total_cost += cost;
+            rows += printf_text("\n%d\t%d\t%c\t%s\t%s\t%lld\t%lld\t%d\t%s", article.code, quantity,
+                                article.colour, article.series, article.material,
+                                static_cast<long long>(weight), static_cast<long long>(cost),
+                                mon_hundredths(article), article.name);
+        }
+        input += "0\n\n";
+        expected.push_back(
+            "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n" +
+            std::string(RULE_WIDTH, '-') + rows + "\n" + std::string(RULE_WIDTH, '-') +
+            printf_text("\n Per un totale di Kg %lld alprezzo di EUR %lld\n\n",
+                        static_cast<long long>(total_weight), static_cast<long long>(total_cost)));
+    }
+    start_run(input + "0\n");
+    EXPECT_EQ(run_main_menu(), 0);
+    const std::string& output = scripted_output();
+    std::size_t at = 0;
+    for (std::size_t part = 0; part < expected.size(); ++part) {
+        const std::size_t found = output.find(expected[part], at);
+        if (found == std::string::npos) {
+            ADD_FAILURE() << (part % 2 == 0 ? "listing" : "report") << " of list " << part / 2
+                          << " not found after byte " << at << "; expected:" << expected[part];
+            return;
+        }
+        at = found + expected[part].size();
+    }
+}
+
+} // namespace
