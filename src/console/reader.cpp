@@ -126,8 +126,13 @@ IntRead refuse_number() {
     return IntRead{ReadStatus::not_a_number, 0};
 }
 
-// How many bytes the UTF-8 character that lead begins has; 1 for a byte that begins none.
+// How many bytes the UTF-8 character that lead begins has; 1 for a byte that begins none: a
+// continuation byte, C0 and C1 (they could only begin an overlong form) and F5 to FF (past
+// U+10FFFF).
 int utf8_length(int lead) {
+    if (lead == 0xC0 || lead == 0xC1 || lead >= 0xF5) {
+        return 1;
+    }
     if (lead >= 0xF0) {
         return 4;
     }

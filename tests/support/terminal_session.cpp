@@ -12,6 +12,7 @@
 #include <fstream>
 #include <poll.h>
 #include <pty.h>
+#include <sstream>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -241,7 +242,8 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
                                  bool nonblocking_output) {
     int input[2];
     int output[2];
-    if (pipe(input) != 0 || pipe(output) != 0) {
+    int errors[2];
+    if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0) {
         return AssertionFailure() << "pipe: " << std::strerror(errno);
     }
     if (nonblocking_input) {
@@ -257,15 +259,18 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
     if (session.pid == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
-        for (const int fd : {input[0], input[1], output[0], output[1]}) {
+        dup2(errors[1], STDERR_FILENO);
+        for (const int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) {
             close(fd);
         }
         exec_program(Launch{});
     }
     close(input[0]);
     close(output[1]);
+    close(errors[1]);
     session.to_program = input[1];
     session.from_program = output[0];
+    session.errors = errors[0];
     return AssertionSuccess();
 }
 
@@ -418,6 +423,30 @@ bool still_running(const Session& session) {
     }
     int status = 0;
     return waitpid(session.pid, &status, WNOHANG) == 0;
+}
+
+long processor_ticks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After "pid (name) ", utime and stime are the 12th and 13th fields.
+    std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 2)));
+    std::string field;
+    long ticks = 0;
+    for (int number = 1; number <= 13 && fields >> field; ++number) {
+        if (number >= 12) {
+            ticks += std::stol(field);
+        }
+    }
+    return ticks;
+}
+
+AssertionResult allow_no_open_files(pid_t pid) {
+    const rlimit none{0, 0};
+    if (prlimit(pid, RLIMIT_NOFILE, &none, nullptr) != 0) {
+        return AssertionFailure() << "prlimit: " << std::strerror(errno);
+    }
+    return AssertionSuccess();
 }
 
 void end_session(Session& session) {

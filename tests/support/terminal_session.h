@@ -39,7 +39,7 @@ struct Session {
     pid_t shell = -1;            // at a terminal: the stand-in shell that started it as a job
     int to_program = -1;         // what the test types
     int from_program = -1;       // what the program writes: the terminal, or a pipe
-    int errors = -1;             // with output_to_pipes: the program's standard error
+    int errors = -1;             // the program's standard error, where it is a pipe
     int output_fill = -1;        // with output_to_pipes: a second way into standard output's pipe
     int controller = -1;         // the terminal's controlling side, where the test types
     int terminal = -1;           // the terminal's own side, kept open to read its settings
@@ -59,8 +59,8 @@ struct Session {
 // signals for an orphaned group.
 testing::AssertionResult start_at_terminal(Session& session, const Launch& launch);
 
-// Starts the program between two pipes; with a flag, that pipe's end is in non-blocking mode,
-// as a parent can leave the descriptors it hands down.
+// Starts the program between two pipes, its standard error a third; with a flag, that pipe's
+// end is in non-blocking mode, as a parent can leave the descriptors it hands down.
 testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
                                           bool nonblocking_output);
 
@@ -96,10 +96,18 @@ testing::AssertionResult killed_by(const Session& session, int signal);
 // settings and its input must have been read before.
 std::string rest_of_session(Session& session);
 
-// Everything the program wrote on standard error, with output_to_pipes, once it has ended.
+// Everything the program wrote on standard error, once it has ended (between pipes, or with
+// output_to_pipes).
 std::string session_errors(Session& session);
 
 bool still_running(const Session& session);
+
+// The processor time that the process pid has used so far, in clock ticks.
+long processor_ticks(pid_t pid);
+
+// Lowers the limit on open files of the running process pid to none, so that poll(2), which
+// may watch no more descriptors than that, fails with EINVAL from then on.
+testing::AssertionResult allow_no_open_files(pid_t pid);
 
 // Ends a session that is still running, reaps its processes and closes every descriptor it
 // holds, whatever state a failed test left it in.

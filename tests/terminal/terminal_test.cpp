@@ -572,6 +572,23 @@ TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
     }
 }
 
+// At a terminal a wait that poll(2) cannot make is made by the read itself: the hidden prompt
+// is written once and takes the typed answer, and the key wait still waits for one key.
+TEST_F(Terminal, AReadAtATerminalWaitsWherePollCannot) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(allow_no_open_files(session.pid));
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    ASSERT_NO_FATAL_FAILURE(type_hidden_password());
+    EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U);
+    ASSERT_TRUE(wait_for(session, MENU_END));
+    ASSERT_TRUE(type(session, "0\n"));
+    ASSERT_TRUE(wait_for(session, KEY_PROMPT));
+    read_for_a_while(session);
+    EXPECT_TRUE(still_running(session)) << "the key wait did not wait";
+    EXPECT_EQ(count_of(session.seen, KEY_PROMPT), 1U);
+    ASSERT_NO_FATAL_FAILURE(press_the_key());
+}
+
 // Settings changed by someone else while a read waits (stty from another window) stay: the
 // read restores only what it changed itself.
 TEST_F(Terminal, SettingsChangedByOthersDuringAReadStay) {
@@ -660,6 +677,51 @@ TEST_F(Pipes, ATypedPasswordIsNowhereInMemoryOnceTaken) {
     (void)rest_of_session(session);
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(exited_with(session, 0));
+}
+
+// A non-blocking standard output drained slowly, a few thousand bytes at a time with pauses,
+// so that the program's writes come out partial: every byte arrives, once and in order.
+TEST_F(Pipes, ASlowlyDrainedNonBlockingOutputGetsEveryByteOnce) {
+    std::string sixty_lists;
+    for (int list = 0; list < 60; ++list) {
+        sixty_lists += "1\nufficio\n10009 1\n30006 2\n40010 -1\n0\n\n";
+    }
+    const std::vector<std::string> pieces = {sixty_lists + "0\n"};
+    std::string expected;
+    ASSERT_NO_FATAL_FAILURE(run(pieces, false, false, expected));
+    end_session(session);
+    ASSERT_TRUE(start_with_pipes(session, false, true));
+    ASSERT_TRUE(type(session, pieces.front()));
+    close(session.to_program);
+    session.to_program = -1;
+    std::string got;
+    char sip[3000];
+    for (ssize_t size = 0; (size = read(session.from_program, sip, sizeof sip)) > 0;) {
+        got.append(sip, static_cast<std::size_t>(size));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 0));
+    EXPECT_GT(expected.size(), std::size_t{3} * 65536); // many times what the pipe holds
+    EXPECT_TRUE(same_output(got, expected));
+}
+
+// A wait that poll(2) cannot make (no descriptor may be open any more) on a non-blocking
+// standard input is a read error, told, never a spin nor a hang; and waiting costs no
+// processor time.
+TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
+    ASSERT_TRUE(start_with_pipes(session, true, false));
+    ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
+    const long before = processor_ticks(session.pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LE(processor_ticks(session.pid) - before, 5) << "the wait spins";
+    ASSERT_TRUE(allow_no_open_files(session.pid));
+    ASSERT_TRUE(type(session, "1\n")); // wakes the wait; the next one fails
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 1));
+    EXPECT_NE(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos);
+    EXPECT_EQ(session_errors(session),
+              "estravoline: impossibile leggere l'ingresso standard: Invalid argument\n");
 }
 
 // A descriptor handed down in non-blocking mode is waited for: a full output pipe is no

@@ -53,6 +53,9 @@ const std::vector<IntCase> INT_CASES = {
     {"int32 minimum", "-2147483648\n", ReadStatus::ok, INT32_MIN_VALUE, '\n'},
     // digits then letters: the number is read, the letters wait
     {"number then letters", "12abc", ReadStatus::ok, 12, 'a'},
+    // the bytes just outside 0..9 end a number like any other: "0:" at the menu is choice 0
+    {"number then the byte after 9", "0:", ReadStatus::ok, 0, ':'},
+    {"number then the byte before 0", "12/3", ReadStatus::ok, 12, '/'},
     {"number at end of input", "7", ReadStatus::ok, 7, -1},
     // refusals drop the rest of their line, line feed included
     {"one past maximum", "2147483648 9\nz", ReadStatus::not_a_number, 0, 'z'},
@@ -149,6 +152,12 @@ const std::vector<WordCase> WORD_CASES = {
     // more continuation bytes in a row than any character has: no lead within reach
     {"five continuation bytes at the cut", "abcdefghij\x80\x80\x80\x80\x80 ", ReadStatus::ok,
      "abcdefghij\x80\x80\x80\x80", ' '},
+    // a byte that begins no UTF-8 character (C0 and C1 would be overlong, F5 to FF lie past
+    // U+10FFFF) is one byte of its own: as the 14th it stays, and the cut drops what follows
+    {"C0 as the 14th byte", "abcdefghijklm\xc0\x80 ", ReadStatus::ok, "abcdefghijklm\xc0", ' '},
+    {"C1 as the 14th byte", "abcdefghijklm\xc1\x80 ", ReadStatus::ok, "abcdefghijklm\xc1", ' '},
+    {"F5 as the 14th byte", "abcdefghijklm\xf5\x80 ", ReadStatus::ok, "abcdefghijklm\xf5", ' '},
+    {"FF as the 14th byte", "abcdefghijklm\xff\x80 ", ReadStatus::ok, "abcdefghijklm\xff", ' '},
     // NUL is a byte of the word, not its end nor the end of input, also as its first byte
     {"NUL inside", std::string("ab\0cd e", 7), ReadStatus::ok, std::string("ab\0cd", 5), ' '},
     {"NUL first", std::string("\0ab c", 5), ReadStatus::ok, std::string("\0ab", 3), ' '},

@@ -1,6 +1,7 @@
 // Whole runs of the dialogue in process, compared with the same output formatted plainly.
 #include "catalogue/catalogue.h"
 #include "console/console.h"
+#include "estravoline_config.h"
 #include "menu/menu.h"
 #include "plain_catalogue.h"
 #include "plain_text.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,6 +74,43 @@ TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
         }
         at = found + expected[part].size();
     }
+}
+
+// A typed password is wiped from the input buffer also where the buffer was refilled in the
+// middle of it: at every size of read, once the wrong password has been refused, no digit of
+// it is left there.
+TEST(Dialogue, APasswordSplitAcrossReadsIsWipedFromEveryPart) {
+    const std::string wrong =
+        std::to_string(initial_password) == "918273645" ? "918273644" : "918273645";
+    for (std::size_t chunk = 1; chunk <= 12; ++chunk) {
+        SCOPED_TRACE("reads of " + std::to_string(chunk) + " bytes");
+        start_run("2\n" + wrong + "\n0\n", chunk);
+        EXPECT_EQ(run_main_menu(), 0);
+        EXPECT_NE(scripted_output().find("password errata"), std::string::npos);
+        const std::string_view buffer = scripted_read_buffer();
+        EXPECT_EQ(buffer.find_first_of("123456789"), std::string_view::npos)
+            << "a digit of the password is left in " << testing::PrintToString(buffer);
+    }
+}
+
+// A password asked right after a menu answer deep in a full buffer: the buffer is refilled in
+// the middle of the secret's white space, and the wipe touches nothing but the secret. The
+// dialogue is exactly that of the same answers without the blanks.
+TEST(Dialogue, TheWipeAtARefillTouchesNothingButTheSecret) {
+    constexpr std::size_t FULL_READ = std::size_t{64} * 1024;
+    const std::string answers = std::to_string(initial_password) + "\n1\nsala\n10009 1\n0\n\n0\n";
+    start_run("2\n" + answers);
+    EXPECT_EQ(run_main_menu(), 0);
+    const std::string expected = scripted_output();
+    ASSERT_NE(expected.find("**MANUTENZIONE**"), std::string::npos);
+
+    std::string deep(12000, ' ');
+    deep += "2";
+    deep += std::string(FULL_READ - deep.size(), ' ');
+    start_run(deep + answers, FULL_READ);
+    EXPECT_EQ(run_main_menu(), 0);
+    EXPECT_TRUE(same_output(scripted_output(), expected));
+    EXPECT_EQ(scripted_hidden_reads(), 1); // the refill came in the middle of the secret
 }
 
 } // namespace
