@@ -101,8 +101,11 @@ TEST(Dialogue, TheWipeAtARefillTouchesNothingButTheSecret) {
     const std::string answers = std::to_string(initial_password) + "\n1\nsala\n10009 1\n0\n\n0\n";
     start_run("2\n" + answers);
     EXPECT_EQ(run_main_menu(), 0);
+    // What follows the secret is intact: maintenance, no refused menu answer, the one line.
     const std::string expected = scripted_output();
     ASSERT_NE(expected.find("**MANUTENZIONE**"), std::string::npos);
+    EXPECT_EQ(expected.find("le scelte sono solo"), std::string::npos);
+    EXPECT_NE(expected.find("Per un totale di Kg 2 alprezzo di EUR 35"), std::string::npos);
 
     std::string deep(12000, ' ');
     deep += "2";
