@@ -1,6 +1,8 @@
 // The catalogue's records: the data, lookup by code and the stock.
 #include "catalogue/catalogue.h"
 
+#include "catalogue/listing.h"
+
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -55,19 +57,45 @@ static_assert(std::size(catalogue) == CATALOGUE_SIZE, "the catalogue has CATALOG
 
 std::int32_t article_count = 0;
 
-std::int32_t find_article(std::int32_t code) {
-    std::int32_t low = 0;
-    std::int32_t high = article_count; // the code, if anywhere, is in [low, high)
-    while (low < high) {
-        const std::int32_t middle = low + (high - low) / 2;
-        const std::int32_t found = catalogue[middle].code;
-        if (found == code) {
-            return middle;
+namespace {
+
+// The codes' places in the table, found in a step or two whatever the code: a slot for each
+// code's hash, an article's index or -1, the next slot taken where two codes meet.
+constexpr std::uint32_t LOOKUP_SLOTS = 128; // a power of two, about three times the codes
+static_assert(LOOKUP_SLOTS >= 2 * CATALOGUE_SIZE, "the lookup keeps half of its slots free");
+
+struct Lookup {
+    std::int8_t index[LOOKUP_SLOTS];
+};
+
+Lookup lookup;
+
+std::uint32_t slot_of(std::int32_t code) {
+    // Fibonacci hashing: the top bits of the code times 2^32 divided by the golden ratio.
+    return (static_cast<std::uint32_t>(code) * 2654435769U) >> 25U;
+}
+
+} // namespace
+
+void prepare_lookup() {
+    for (std::int8_t& slot : lookup.index) {
+        slot = -1;
+    }
+    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
+        std::uint32_t slot = slot_of(catalogue[index].code);
+        while (lookup.index[slot] >= 0) {
+            slot = (slot + 1) % LOOKUP_SLOTS;
         }
-        if (found < code) {
-            low = middle + 1;
-        } else {
-            high = middle;
+        lookup.index[slot] = static_cast<std::int8_t>(index);
+    }
+}
+
+std::int32_t find_article(std::int32_t code) {
+    for (std::uint32_t slot = slot_of(code); lookup.index[slot] >= 0;
+         slot = (slot + 1) % LOOKUP_SLOTS) {
+        const std::int32_t index = lookup.index[slot];
+        if (catalogue[index].code == code) {
+            return index < article_count ? index : -1;
         }
     }
     return -1;
@@ -82,6 +110,7 @@ bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
 void take_from_stock(std::int32_t index, std::int32_t quantity) {
     if (can_take_from_stock(index, quantity)) {
         catalogue[index].stock -= quantity;
+        listing_stock_changed(index);
     }
 }
 

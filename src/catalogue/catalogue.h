@@ -28,8 +28,12 @@ extern Article catalogue[CATALOGUE_SIZE];
 extern std::int32_t article_count;
 
 // Index of the entry in use whose code is code, or -1 when none has it (0 and negative codes
-// included). The entries are searched by halves, as their codes ascend.
+// included). prepare_lookup must have run.
 std::int32_t find_article(std::int32_t code);
+
+// Builds what find_article looks the codes up in; the start-up reset calls it before the first
+// menu.
+void prepare_lookup();
 
 // True when taking quantity from the stock of the article at index leaves a stock inside the
 // int32 range; only a very large negative quantity can fail. index must come from
@@ -46,9 +50,9 @@ void take_from_stock(std::int32_t index, std::int32_t quantity);
 std::int32_t mon_hundredths(const Article& article);
 
 // Writes the table of available articles with the current stock, ending with the last name
-// and no line break (catalogue/listing.cpp). The table is kept as it was last written: a stock
-// that has changed since is written over the old one, and the whole table is formatted anew
-// only when a stock does not fit its three columns. prepare_listing must have run.
+// and no line break (catalogue/listing.cpp). The table is kept as it was last written, and
+// take_from_stock writes a changed stock into it; the whole table is formatted anew only when
+// a stock does not fit its three columns. prepare_listing must have run.
 void show_catalogue();
 
 // Puts the stock and article_count back as they were when the program started. The program

@@ -19,11 +19,12 @@ constexpr int ROW_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE + 1 
 // The stock field's width in the listing; a stock that fits in it is written in place.
 constexpr int STOCK_WIDTH = 3;
 
-// The rows as they were last written, kept as one text; a changed stock that still fits its
-// field is written over the old one (bench/NOTES.md says why).
+// The rows as they were last written, kept as one text; a stock that changes is written over
+// the old one when both fit its field, and otherwise the listing is written anew when it is
+// next shown (bench/NOTES.md says why).
 struct Listing {
     char text[CATALOGUE_SIZE * ROW_CAPACITY];
-    std::size_t size;                     // 0 until the listing is first written
+    std::size_t size;                     // 0 until written, and again once out of date
     std::int32_t rows;                    // article_count when it was written
     std::size_t stock_at[CATALOGUE_SIZE]; // where each row's stock field begins in text
     std::int32_t shown[CATALOGUE_SIZE];   // the stock that each row shows
@@ -84,28 +85,6 @@ bool fits_stock_field(std::int32_t stock) {
     return stock >= 0 && stock <= 999;
 }
 
-// Brings the kept listing up to the current stock: false when a stock does not fit its field
-// as it stands, and the listing must be written anew.
-bool update_listing() {
-    if (listing.size == 0 || listing.rows != article_count) {
-        return false;
-    }
-    for (std::int32_t index = 0; index < article_count; ++index) {
-        const std::int32_t stock = catalogue[index].stock;
-        if (stock == listing.shown[index]) {
-            continue;
-        }
-        if (!fits_stock_field(stock) || !fits_stock_field(listing.shown[index])) {
-            return false;
-        }
-        char field[MAX_NUMBER_FIELD];
-        (void)format_int(field, stock, STOCK_WIDTH);
-        std::memcpy(listing.text + listing.stock_at[index], field, STOCK_WIDTH);
-        listing.shown[index] = stock;
-    }
-    return true;
-}
-
 } // namespace
 
 void prepare_listing() {
@@ -119,6 +98,25 @@ void prepare_listing() {
     listing.size = 0;
 }
 
+void listing_stock_changed(std::int32_t index) {
+    const std::int32_t stock = catalogue[index].stock;
+    if (listing.size == 0 || stock == listing.shown[index]) {
+        return;
+    }
+    if (!fits_stock_field(stock) || !fits_stock_field(listing.shown[index])) {
+        listing.size = 0;
+        return;
+    }
+    // Right-aligned in its three columns, from the table of small numbers.
+    char* const field = listing.text + listing.stock_at[index];
+    const auto number = static_cast<std::size_t>(stock);
+    const int length = SMALL_NUMBER_TABLE.length[number];
+    std::memset(field, ' ', STOCK_WIDTH);
+    std::memcpy(field + STOCK_WIDTH - length, SMALL_NUMBER_TABLE.digits[number],
+                static_cast<std::size_t>(length));
+    listing.shown[index] = stock;
+}
+
 const ArticleText& article_text(std::int32_t index) {
     return texts[index];
 }
@@ -127,7 +125,7 @@ void show_catalogue() {
     write_text("\n\n\n Articoli disponibili:\n");
     write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
-    if (!update_listing()) {
+    if (listing.size == 0 || listing.rows != article_count) {
         write_listing_anew();
     }
     write_text(std::string_view(listing.text, listing.size));

@@ -19,6 +19,10 @@ struct ArticleText {
 // reset calls it before the first menu.
 void prepare_listing();
 
+// Brings the kept listing up to the stock of the article at index, which has just changed;
+// take_from_stock calls it.
+void listing_stock_changed(std::int32_t index);
+
 // The fixed fields of the article at index as text. index must come from find_article, and
 // prepare_listing must have run.
 const ArticleText& article_text(std::int32_t index);

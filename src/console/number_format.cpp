@@ -103,6 +103,20 @@ int count_digits(std::uint64_t magnitude) {
 
 } // namespace
 
+constexpr SmallNumberTable make_small_number_table() {
+    SmallNumberTable table{};
+    for (int number = 0; number < SMALL_NUMBERS; ++number) {
+        const int length = number >= 100 ? 3 : number >= 10 ? 2 : 1;
+        for (int at = length - 1, rest = number; at >= 0; --at, rest /= 10) {
+            table.digits[number][at] = static_cast<char>('0' + rest % 10);
+        }
+        table.length[number] = static_cast<std::uint8_t>(length);
+    }
+    return table;
+}
+
+constexpr SmallNumberTable SMALL_NUMBER_TABLE = make_small_number_table();
+
 int format_int(char* field, std::int64_t value, int width) {
     const std::uint64_t magnitude = magnitude_of(value);
     if (magnitude >= 1000000) {

@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
-// Bytes read from standard input and not yet taken: bytes[next] to bytes[filled - 1].
+// Bytes read from standard input and not yet taken: bytes[next] to bytes[filled - 1]. A zero
+// byte always follows them, at bytes[filled], so that a sweep over white space or digits stops
+// there without a test of its own; only there does it have to ask whether more input comes.
 struct InputBuffer {
-    char bytes[INPUT_BUFFER_SIZE];
+    char bytes[INPUT_BUFFER_SIZE + 1];
     std::size_t next;
     std::size_t filled;
     bool exhausted; // standard input has reported its end or an error; it is not asked again
@@ -54,13 +56,14 @@ void wipe(char* bytes, std::size_t size) {
         // What the buffer holds of the secret is all taken by now.
         wipe(input.bytes + secret.start, input.filled - secret.start);
         secret.start = 0;
-        got = platform_read_secret(input.bytes, sizeof input.bytes, secret.prompt);
+        got = platform_read_secret(input.bytes, INPUT_BUFFER_SIZE, secret.prompt);
         secret.prompt = {};
     } else {
-        got = platform_read_input(input.bytes, sizeof input.bytes);
+        got = platform_read_input(input.bytes, INPUT_BUFFER_SIZE);
     }
     input.next = 0;
     input.filled = got.size;
+    input.bytes[input.filled] = '\0';
     if (got.size == 0) {
         input.exhausted = true;
         input.error = got.error;
@@ -78,9 +81,23 @@ int peek_byte() {
 }
 
 // Blank, or one of tab, line feed, vertical tab, form feed and carriage return, which are the
-// codes 9 to 13.
+// codes 9 to 13: a table, so that a sweep tests each byte in one step.
+struct SpaceTable {
+    bool space[256];
+};
+
+constexpr SpaceTable make_space_table() {
+    SpaceTable table{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        table.space[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}
+
+constexpr SpaceTable SPACE_TABLE = make_space_table();
+
 bool is_space(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return SPACE_TABLE.space[c];
 }
 
 bool is_digit(int c) {
@@ -158,7 +175,9 @@ int without_cut_character(const char* word, int kept) {
 
 } // namespace
 
-IntRead read_int() {
+// read_int for whatever its common case leaves: a number that runs to the end of the buffered
+// input, one of ten digits or more, a sign alone, anything that is not a number, the end.
+[[gnu::noinline]] IntRead read_int_slowly() {
     int c = skip_space();
     if (c < 0) {
         read_ended = true;
@@ -195,6 +214,30 @@ IntRead read_int() {
     const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
     const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
     return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
+}
+
+IntRead read_int() {
+    // The common case, kept short so that it is inlined where numbers are read: a few blanks or
+    // line feeds, then at most nine digits (no int32 can overflow), ended inside the buffered
+    // input by a byte that is no digit. The zero after the input stops each sweep.
+    const char* const end = input.bytes + input.filled;
+    const char* at = input.bytes + input.next;
+    while (is_space(static_cast<unsigned char>(*at))) {
+        ++at;
+    }
+    const bool negative = *at == '-';
+    const char* const digits = at + (negative || *at == '+' ? 1 : 0);
+    at = digits;
+    std::int32_t value = 0;
+    while (is_digit(static_cast<unsigned char>(*at)) && at - digits < 9) {
+        value = value * 10 + (*at - '0');
+        ++at;
+    }
+    if (at == digits || at >= end || is_digit(static_cast<unsigned char>(*at))) {
+        return read_int_slowly();
+    }
+    input.next = static_cast<std::size_t>(at - input.bytes);
+    return IntRead{ReadStatus::ok, negative ? -value : value};
 }
 
 IntRead read_secret_int(std::string_view prompt) {
@@ -278,6 +321,7 @@ int finish_console() {
 void reset_console() {
     input.next = 0;
     input.filled = 0;
+    input.bytes[0] = '\0';
     input.exhausted = false;
     input.error = 0;
     secret = SecretRead{};

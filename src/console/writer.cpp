@@ -47,6 +47,15 @@ void send(const char* data, std::size_t size) {
     output.used = text.size();
 }
 
+// write_int for a number that is not small and unpadded; out of line, so that the small case
+// alone is inlined where write_int is called.
+[[gnu::noinline]] void write_any_int(std::int64_t value, int width) {
+    if (OUTPUT_BUFFER_SIZE - output.used < static_cast<std::size_t>(MAX_NUMBER_FIELD)) {
+        flush_output();
+    }
+    output.used += static_cast<std::size_t>(format_int(output.bytes + output.used, value, width));
+}
+
 } // namespace
 
 void write_text(std::string_view text) {
@@ -82,10 +91,19 @@ void write_char(char c) {
 }
 
 void write_int(std::int64_t value, int width) {
-    if (OUTPUT_BUFFER_SIZE - output.used < static_cast<std::size_t>(MAX_NUMBER_FIELD)) {
-        flush_output();
+    // Most numbers of a dialogue are small and unpadded: a sign where there is one, then one
+    // copy of a slot from the table.
+    if (width == 0 && value > -SMALL_NUMBERS && value < SMALL_NUMBERS &&
+        OUTPUT_BUFFER_SIZE - output.used > static_cast<std::size_t>(SMALL_NUMBER_SLOT)) {
+        output.bytes[output.used] = '-';
+        output.used += value < 0 ? 1 : 0;
+        const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
+        copy_into_checked_room(output.bytes + output.used, SMALL_NUMBER_TABLE.digits[number],
+                               SMALL_NUMBER_SLOT);
+        output.used += SMALL_NUMBER_TABLE.length[number];
+        return;
     }
-    output.used += static_cast<std::size_t>(format_int(output.bytes + output.used, value, width));
+    write_any_int(value, width);
 }
 
 void print_rule() {

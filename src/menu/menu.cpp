@@ -25,11 +25,12 @@ void write_menu() {
 
 void reset_at_start() {
     article_count = CATALOGUE_SIZE;
+    prepare_lookup();
     prepare_listing();
     reset_room_list();
 }
 
-int run_main_menu() {
+[[gnu::hot, gnu::noinline]] int run_main_menu() {
     reset_at_start();
     std::int32_t current_password = initial_password;
     bool chose_exit = false;

@@ -39,10 +39,18 @@ TEST_F(CatalogueTest, FindArticleGivesTheIndexOrMinusOne) {
     for (const auto& c : cases) {
         EXPECT_EQ(find_article(c.code), c.index) << c.code;
     }
-    // The search by halves finds every entry where it is: the codes ascend.
+    // Every entry is found where it is, and no other code from below the first to past the
+    // last, negative ones among them, is found at all.
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
         EXPECT_EQ(find_article(catalogue[index].code), index);
     }
+    int found = 0;
+    for (std::int32_t code = -100000; code <= 100000; ++code) {
+        found += find_article(code) >= 0 ? 1 : 0;
+    }
+    EXPECT_EQ(found, CATALOGUE_SIZE);
+    EXPECT_EQ(find_article(std::numeric_limits<std::int32_t>::min()), -1);
+    EXPECT_EQ(find_article(std::numeric_limits<std::int32_t>::max()), -1);
 }
 
 TEST_F(CatalogueTest, FindArticleLooksOnlyAtEntriesInUse) {
@@ -95,6 +103,26 @@ TEST_F(CatalogueTest, EachArticlesFixedTextIsItsFieldsFormattedPlainly) {
     }
 }
 
+// Brings the stock of the article at index to stock as the program changes it, through
+// take_from_stock: by way of 0 and -1 where one step would leave the int32 range.
+void set_stock(std::int32_t index, std::int32_t stock) {
+    const auto fits = [&] {
+        const std::int64_t change = std::int64_t{catalogue[index].stock} - stock;
+        return change >= std::numeric_limits<std::int32_t>::min() &&
+               change <= std::numeric_limits<std::int32_t>::max();
+    };
+    const auto step_to = [&](std::int32_t to) {
+        take_from_stock(index, static_cast<std::int32_t>(catalogue[index].stock - to));
+    };
+    for (const std::int32_t by_way_of : {0, -1}) {
+        if (!fits()) {
+            step_to(by_way_of);
+        }
+    }
+    step_to(stock);
+    ASSERT_EQ(catalogue[index].stock, stock);
+}
+
 // The kept listing follows every stock, one change after another, whether the new stock is
 // written over the old one or the row is wider or narrower than before.
 TEST_F(CatalogueTest, TheListingShowsEveryStockAsPlainFormattingWould) {
@@ -121,7 +149,7 @@ TEST_F(CatalogueTest, TheListingShowsEveryStockAsPlainFormattingWould) {
     for (const std::int32_t stock : stocks) {
         for (const std::int32_t index : {first, middle, last}) {
             SCOPED_TRACE("stock " + std::to_string(stock) + " at row " + std::to_string(index));
-            catalogue[index].stock = stock;
+            ASSERT_NO_FATAL_FAILURE(set_stock(index, stock));
             flush_output();
             const std::size_t before = scripted_output().size();
             show_catalogue();

@@ -71,9 +71,11 @@ const std::vector<IntCase> INT_CASES = {
     {"only white space", "  \n\n\t", ReadStatus::ended, 0, -1},
 };
 
+// The quick path for a number ended inside the buffer and the slow one for the rest, on the
+// same table: each input whole and split at every byte.
 TEST(ReadInt, ReadsAndRefusesAsTheTableSays) {
-    for (const std::size_t chunk : CHUNKS) {
-        for (const IntCase& c : INT_CASES) {
+    for (const IntCase& c : INT_CASES) {
+        for (std::size_t chunk = 1; chunk <= c.input.size() + 1; ++chunk) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
             start_run(c.input, chunk);
             const IntRead got = read_int();
@@ -419,6 +421,16 @@ TEST(FormatInt, NumbersFromTheThreeDigitTableAreAsPrintfWritesThem) {
             }
         }
     }
+    // The writer's own path for small unpadded numbers, one after the other.
+    start_run("");
+    std::string expected;
+    for (std::int64_t value = -2000; value <= 2000; ++value) {
+        write_int(value);
+        write_char(' ');
+        expected += printf_field(value, 0) + " ";
+    }
+    flush_output();
+    EXPECT_TRUE(same_output(scripted_output(), expected));
 }
 
 // Each writer at every fill level of the output buffer from a few bytes short of full to full:
@@ -438,6 +450,8 @@ TEST(Output, EveryWriterLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
         {"padded field", [] { write_int(7, MAX_NUMBER_WIDTH); },
          std::string(MAX_NUMBER_WIDTH - 1, ' ') + "7"},
         {"narrow field", [] { write_int(42, 3); }, " 42"},
+        {"small number", [] { write_int(999); }, "999"},
+        {"small negative", [] { write_int(-999); }, "-999"},
         {"text as large as the buffer", [] { write_text(std::string(OUTPUT_BUFFER_SIZE, 'B')); },
          std::string(OUTPUT_BUFFER_SIZE, 'B')},
     };
