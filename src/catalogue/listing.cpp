@@ -107,13 +107,13 @@ void listing_stock_changed(std::int32_t index) {
         listing.size = 0;
         return;
     }
-    // Right-aligned in its three columns, from the table of small numbers.
+    // Right-aligned in its three columns, from the table of small numbers, a byte at a time.
     char* const field = listing.text + listing.stock_at[index];
     const auto number = static_cast<std::size_t>(stock);
-    const int length = SMALL_NUMBER_TABLE.length[number];
-    std::memset(field, ' ', STOCK_WIDTH);
-    std::memcpy(field + STOCK_WIDTH - length, SMALL_NUMBER_TABLE.digits[number],
-                static_cast<std::size_t>(length));
+    const int blanks = STOCK_WIDTH - SMALL_NUMBER_TABLE.length[number];
+    for (int column = 0; column < STOCK_WIDTH; ++column) {
+        field[column] = column < blanks ? ' ' : SMALL_NUMBER_TABLE.digits[number][column - blanks];
+    }
     listing.shown[index] = stock;
 }
 
@@ -122,8 +122,8 @@ const ArticleText& article_text(std::int32_t index) {
 }
 
 void show_catalogue() {
-    write_text("\n\n\n Articoli disponibili:\n");
-    write_text("\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
+    write_text("\n\n\n Articoli disponibili:\n"
+               "\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
     print_rule();
     if (listing.size == 0 || listing.rows != article_count) {
         write_listing_anew();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 // Width of the dashed rule that frames the tables.
@@ -76,12 +77,27 @@ struct ShortText {
 
 // The ShortText of text; a longer text is cut at SHORT_TEXT_CAPACITY bytes.
 ShortText make_short_text(std::string_view text);
+
+// Puts parts one after the other into to, at most capacity bytes in all (what does not fit is
+// cut), for a text that is put together once and written again and again. Returns its size.
+std::size_t join_text(char* to, std::size_t capacity,
+                      std::initializer_list<std::string_view> parts);
 // Writes the size bytes of text, as write_text does.
 void write_text(const ShortText& text);
 // Writes value in decimal, right-aligned with blanks in at least width columns; a wider
 // number is written whole. A width above MAX_NUMBER_WIDTH (console/number_format.h) counts
 // as MAX_NUMBER_WIDTH.
 void write_int(std::int64_t value, int width = 0);
+
+// A run: pieces written one after the other with a single check for room. begin_run makes
+// room for at most size bytes, which must count SHORT_TEXT_CAPACITY for each ShortText and
+// MAX_RUN_NUMBER for each number, and gives where the run begins; each run_ step writes at
+// at and gives where the next piece goes; end_run makes the run part of the pending output.
+constexpr std::size_t MAX_RUN_NUMBER = 20; // the longest int64, "-9223372036854775808"
+char* begin_run(std::size_t size);
+char* run_text(char* at, const ShortText& text);
+char* run_int(char* at, std::int64_t value);
+void end_run(char* end);
 
 // Writes RULE_WIDTH dashes, no line break before or after.
 void print_rule();

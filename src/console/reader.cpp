@@ -104,6 +104,11 @@ bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
+// The value of a decimal digit; 10 or more for any other byte.
+std::uint32_t digit_of(char c) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
 bool is_utf8_continuation(int c) {
     return (c & 0xC0) == 0x80;
 }
@@ -227,17 +232,19 @@ IntRead read_int() {
     }
     const bool negative = *at == '-';
     const char* const digits = at + (negative || *at == '+' ? 1 : 0);
+    const char* const most = digits + 9;
     at = digits;
-    std::int32_t value = 0;
-    while (is_digit(static_cast<unsigned char>(*at)) && at - digits < 9) {
-        value = value * 10 + (*at - '0');
-        ++at;
+    std::uint32_t value = 0;
+    // A byte below '0' wraps round to a large digit, so that one test refuses both sides.
+    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10 && at < most; ++at) {
+        value = value * 10 + digit;
     }
-    if (at == digits || at >= end || is_digit(static_cast<unsigned char>(*at))) {
+    if (at == digits || at >= end || digit_of(*at) < 10) {
         return read_int_slowly();
     }
     input.next = static_cast<std::size_t>(at - input.bytes);
-    return IntRead{ReadStatus::ok, negative ? -value : value};
+    const auto magnitude = static_cast<std::int32_t>(value);
+    return IntRead{ReadStatus::ok, negative ? -magnitude : magnitude};
 }
 
 IntRead read_secret_int(std::string_view prompt) {

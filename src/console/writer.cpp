@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view RULE =
     "-------------------------------------------------------------------------------";
 static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
+static_assert(MAX_RUN_NUMBER == MAX_NUMBER_FIELD, "a run has room for any number");
 
 struct OutputBuffer {
     char bytes[OUTPUT_BUFFER_SIZE];
@@ -74,6 +75,17 @@ ShortText make_short_text(std::string_view text) {
     return made;
 }
 
+std::size_t join_text(char* to, std::size_t capacity,
+                      std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        const std::size_t taken = std::min(part.size(), capacity - size);
+        copy_into_checked_room(to + size, part.data(), taken);
+        size += taken;
+    }
+    return size;
+}
+
 void write_text(const ShortText& text) {
     if (OUTPUT_BUFFER_SIZE - output.used >= SHORT_TEXT_CAPACITY) {
         copy_into_checked_room(output.bytes + output.used, text.bytes, SHORT_TEXT_CAPACITY);
@@ -104,6 +116,33 @@ void write_int(std::int64_t value, int width) {
         return;
     }
     write_any_int(value, width);
+}
+
+char* begin_run(std::size_t size) {
+    if (OUTPUT_BUFFER_SIZE - output.used < size) {
+        flush_output();
+    }
+    return output.bytes + output.used;
+}
+
+char* run_text(char* at, const ShortText& text) {
+    copy_into_checked_room(at, text.bytes, SHORT_TEXT_CAPACITY);
+    return at + text.size;
+}
+
+char* run_int(char* at, std::int64_t value) {
+    if (value > -SMALL_NUMBERS && value < SMALL_NUMBERS) {
+        *at = '-';
+        at += value < 0 ? 1 : 0;
+        const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
+        copy_into_checked_room(at, SMALL_NUMBER_TABLE.digits[number], SMALL_NUMBER_SLOT);
+        return at + SMALL_NUMBER_TABLE.length[number];
+    }
+    return at + format_int(at, value);
+}
+
+void end_run(char* end) {
+    output.used = static_cast<std::size_t>(end - output.bytes);
 }
 
 void print_rule() {

@@ -9,16 +9,17 @@
 
 namespace {
 
+// The menu's nine texts, one after the other, in a single write.
 void write_menu() {
-    write_text("\n\n _______________________________________________________\n");
-    write_text("\n\n\t\t ESTRAVOLINE");
-    write_text("\n\n _______________________________________________________\n");
-    write_text("\n\n\t\t Esprimi la scelta tra le opzioni seguenti");
-    write_text("\n\t\t Quando vuoi terminare batti uno 0 (zero)\n\n");
-    write_text("\n\t\t 1 - Componi una lista per una stanza tipo");
-    write_text("\n\t\t 2 - Manutenzione");
-    write_text("\n\t\t 3 - Cambio della Password");
-    write_text("\n\n\n\t\t 0 - esci dal sistema\n\n \t -->");
+    write_text("\n\n _______________________________________________________\n"
+               "\n\n\t\t ESTRAVOLINE"
+               "\n\n _______________________________________________________\n"
+               "\n\n\t\t Esprimi la scelta tra le opzioni seguenti"
+               "\n\t\t Quando vuoi terminare batti uno 0 (zero)\n\n"
+               "\n\t\t 1 - Componi una lista per una stanza tipo"
+               "\n\t\t 2 - Manutenzione"
+               "\n\t\t 3 - Cambio della Password"
+               "\n\n\n\t\t 0 - esci dal sistema\n\n \t -->");
 }
 
 } // namespace
@@ -27,6 +28,8 @@ void reset_at_start() {
     article_count = CATALOGUE_SIZE;
     prepare_lookup();
     prepare_listing();
+    prepare_line_texts();
+    prepare_report();
     reset_room_list();
 }
 

@@ -5,11 +5,55 @@
 #include "catalogue/listing.h"
 #include "console/console.h"
 
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+// What a report row holds of its article, put together once: the row's start with the code,
+// the fields between the quantity and the weight, and from the Mon figure to the end. A row is
+// these three around the quantity, the weight and the cost.
+struct RowParts {
+    ShortText start;  // "\n10009\t"
+    ShortText middle; // "\tv\tEco\tplstc\t"
+    ShortText end;    // "\t2\tsedia"
+};
+
+RowParts row_parts[CATALOGUE_SIZE];
+
+// The room that one row takes at the most.
+constexpr std::size_t ROW_ROOM = 3 * SHORT_TEXT_CAPACITY + 3 * MAX_RUN_NUMBER + 1;
+
+ShortText joined(std::initializer_list<std::string_view> parts) {
+    char text[SHORT_TEXT_CAPACITY];
+    return make_short_text(std::string_view(text, join_text(text, sizeof text, parts)));
+}
+
+std::string_view text_of(const ShortText& text) {
+    return {text.bytes, text.size};
+}
+
+} // namespace
+
+void prepare_report() {
+    // Each row is "\n%d\t%d\t%c\t%s\t%s\t%d\t%d\t%d\t%s": code, quantity, colour, series,
+    // material, weight, cost, Mon and name.
+    for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
+        const Article& article = catalogue[index];
+        const ArticleText& text = article_text(index);
+        row_parts[index] = RowParts{
+            joined({"\n", text_of(text.code), "\t"}),
+            joined({"\t", std::string_view(&article.colour, 1), "\t", text_of(text.series), "\t",
+                    text_of(text.material), "\t"}),
+            joined({"\t", text_of(text.mon), "\t", text_of(text.name)}),
+        };
+    }
+}
+
 void print_room_report() {
     write_text("\nNumero di inserimenti:-->  ");
     write_int(room_list.line_count);
-    write_char('\n');
-    write_text("\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n");
+    write_text("\n\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n");
     print_rule();
     // A quantity may be any int32, so a line's figures and the totals need 64 bits.
     std::int64_t total_weight = 0;
@@ -20,29 +64,20 @@ void print_room_report() {
         // the catalogue's codes never change.
         const std::int32_t index = find_article(room_list.line_codes[slot]);
         const Article& article = catalogue[index];
-        const ArticleText& text = article_text(index); // the fields that never change
         const std::int64_t weight = std::int64_t{article.weight} * quantity;
         const std::int64_t cost = std::int64_t{article.cost} * quantity;
         total_weight += weight;
         total_cost += cost;
-        write_char('\n');
-        write_text(text.code);
-        write_char('\t');
-        write_int(quantity);
-        write_char('\t');
-        write_char(article.colour);
-        write_char('\t');
-        write_text(text.series);
-        write_char('\t');
-        write_text(text.material);
-        write_char('\t');
-        write_int(weight);
-        write_char('\t');
-        write_int(cost);
-        write_char('\t');
-        write_text(text.mon);
-        write_char('\t');
-        write_text(text.name);
+        const RowParts& parts = row_parts[index];
+        char* at = begin_run(ROW_ROOM);
+        at = run_text(at, parts.start);
+        at = run_int(at, quantity);
+        at = run_text(at, parts.middle);
+        at = run_int(at, weight);
+        *at++ = '\t';
+        at = run_int(at, cost);
+        at = run_text(at, parts.end);
+        end_run(at);
     }
     write_char('\n');
     print_rule();

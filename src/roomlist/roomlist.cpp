@@ -13,6 +13,30 @@ void reset_room_list() {
 
 namespace {
 
+// The quantity question and the confirmation of each article, put together once with its code
+// by prepare_line_texts, so that each is written in one copy (bench/NOTES.md).
+struct LineText {
+    char bytes[64];
+    std::size_t size;
+};
+
+struct ArticleLines {
+    LineText question; // "\n Hai scelto il codice %d, quanti ne vuoi?  ", two blanks at the end
+    LineText accepted; // "\t\t\t\t\t\tOK INSERITO  %d", then the request for the next line
+};
+
+ArticleLines article_lines[CATALOGUE_SIZE];
+
+LineText line_text(std::initializer_list<std::string_view> parts) {
+    LineText text{};
+    text.size = join_text(text.bytes, sizeof text.bytes, parts);
+    return text;
+}
+
+void write_line_text(const LineText& text) {
+    write_text(std::string_view(text.bytes, text.size));
+}
+
 // A quantity refused for the stock: "Richiesta di  " and the quantity, then why, with the stock.
 void refuse_quantity(std::int32_t quantity, std::string_view why, std::int32_t stock,
                      std::string_view end) {
@@ -25,12 +49,22 @@ void refuse_quantity(std::int32_t quantity, std::string_view why, std::int32_t s
 
 } // namespace
 
+void prepare_line_texts() {
+    for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
+        const ShortText& code = article_text(index).code;
+        const std::string_view code_text(code.bytes, code.size);
+        article_lines[index] = ArticleLines{
+            line_text({"\n Hai scelto il codice ", code_text, ", quanti ne vuoi?  "}),
+            line_text({"\t\t\t\t\t\tOK INSERITO  ", code_text,
+                       "\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n"}),
+        };
+    }
+}
+
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
-    const ArticleText& text = article_text(index);
-    write_text("\n Hai scelto il codice ");
-    write_text(text.code);
-    write_text(", quanti ne vuoi?  ");
+    const ArticleLines& lines = article_lines[index];
+    write_line_text(lines.question);
     const IntRead quantity = read_int();
     if (quantity.status == ReadStatus::ended) {
         return line_count;
@@ -59,10 +93,10 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     }
     room_list.line_codes[line_count] = article.code;
     room_list.line_quantities[line_count] = quantity.value;
-    write_text("\t\t\t\t\t\tOK INSERITO  ");
-    write_text(text.code);
+    // The confirmation and the request for the next line are one text; taking the stock in
+    // between them writes nothing, so it comes first.
     take_from_stock(index, quantity.value);
-    write_text("\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n");
+    write_line_text(lines.accepted);
     return line_count + 1;
 }
 
@@ -104,8 +138,8 @@ bool take_lines() {
 
 void compose_room_list() {
     room_list.line_count = 0;
-    write_text("\n***LISTA ESTRAVOLINE***\n");
-    write_text("\n\n dammi il nome della stanza (max 14 car)");
+    write_text("\n***LISTA ESTRAVOLINE***\n"
+               "\n\n dammi il nome della stanza (max 14 car)");
     if (read_word(room_list.room_name, sizeof room_list.room_name) == ReadStatus::ended) {
         return;
     }
@@ -116,8 +150,8 @@ void compose_room_list() {
     if (!take_lines()) {
         return;
     }
-    write_text("\n***FINE INSERIMENTO****\n");
-    write_text("\n\nHai inserito la stanza: --> ");
+    write_text("\n***FINE INSERIMENTO****\n"
+               "\n\nHai inserito la stanza: --> ");
     write_text(room_list.room_name);
     print_room_report();
     // The first read takes what followed the final 0, normally the line feed that ended its

@@ -33,6 +33,14 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 // Empties room_list: no room name and no lines, as at the start of a run.
 void reset_room_list();
 
+// Puts together each article's quantity question and confirmation with its code; the start-up
+// reset calls it before the first menu, after prepare_listing.
+void prepare_line_texts();
+
+// Puts together each article's fixed parts of a report row; the start-up reset calls it before
+// the first menu, after prepare_listing.
+void prepare_report();
+
 // Writes the report of room_list: the line count, a row per line with its weight and price,
 // the totals in kilograms and euros, and the request for a key. Products and totals are
 // computed in 64 bits and written whole.
