@@ -164,7 +164,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program", help="the estravoline executable")
     parser.add_argument("--lists", type=int, default=FULL_LISTS, help="room lists in the session")
-    parser.add_argument("--rounds", type=int, default=21, help="interleaved rounds")
+    parser.add_argument("--rounds", type=int, default=61, help="interleaved rounds")
     parser.add_argument("--starts", type=int, default=300, help="start-up runs of each")
     options = parser.parse_args()
     program = os.path.abspath(options.program)
@@ -243,24 +243,24 @@ def main():
     print("|---|---:|---:|---:|---|")
     if counted is None:
         print("| instructions per output byte | (no valgrind) | | | %s |"
-              % session_target("at most 2.0"))
+              % session_target("at most 1.0"))
     else:
         print("| instructions per output byte (callgrind) | %.3f | | | %s |"
-              % (counted / output_bytes, session_target("at most 2.0")))
+              % (counted / output_bytes, session_target("at most 1.0")))
     print("| session to /dev/null, median ms, against cat | %.2f | %.2f | %.2f | %s |"
           % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor),
-             session_target("at most 2")))
+             session_target("at most 1.0")))
     print("| session to /dev/null, best ms, against cat | %.2f | %.2f | %.2f | %s |"
           % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor),
-             session_target("at most 2")))
+             session_target("at most 1.0")))
     # Each round's two runs follow each other within milliseconds, so their ratio holds even
     # when the machine's speed swings from one second to the next.
     print("| session to /dev/null, median of each round's ratio to cat | | | %.2f | %s |"
-          % (statistics.median(o / c for o, c in zip(ours, floor)), session_target("at most 2")))
+          % (statistics.median(o / c for o, c in zip(ours, floor)), session_target("at most 1.0")))
     piped, piped_floor = pipe_runs["estravoline"], pipe_runs["cat"]
     print("| session through a pipe, median ms, against cat | %.2f | %.2f | %.2f | %s |"
           % (median(piped) * ms, median(piped_floor) * ms, median(piped) / median(piped_floor),
-             session_target("at most 1.2")))
+             session_target("at most 1.0")))
     print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | %s |"
           % (median(ours_beside_plain) * ms, median(plain) * ms,
              median(plain) / median(ours_beside_plain), session_target("at least 5 faster")))

@@ -107,13 +107,14 @@ void listing_stock_changed(std::int32_t index) {
         listing.size = 0;
         return;
     }
-    // Right-aligned in its three columns, from the table of small numbers, a byte at a time.
+    // Right-aligned in its three columns, from the table of small numbers.
     char* const field = listing.text + listing.stock_at[index];
-    const auto number = static_cast<std::size_t>(stock);
-    const int blanks = STOCK_WIDTH - SMALL_NUMBER_TABLE.length[number];
-    for (int column = 0; column < STOCK_WIDTH; ++column) {
-        field[column] = column < blanks ? ' ' : SMALL_NUMBER_TABLE.digits[number][column - blanks];
-    }
+    const char* const digits = SMALL_NUMBER_TABLE.digits[static_cast<std::size_t>(stock)];
+    const int length = SMALL_NUMBER_TABLE.length[static_cast<std::size_t>(stock)];
+    static_assert(STOCK_WIDTH == 3, "the field is filled as three columns");
+    field[0] = length == 3 ? digits[0] : ' ';
+    field[1] = length == 3 ? digits[1] : length == 2 ? digits[0] : ' ';
+    field[2] = digits[length - 1];
     listing.shown[index] = stock;
 }
 

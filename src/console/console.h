@@ -84,6 +84,10 @@ std::size_t join_text(char* to, std::size_t capacity,
                       std::initializer_list<std::string_view> parts);
 // Writes the size bytes of text, as write_text does.
 void write_text(const ShortText& text);
+// Writes the first size bytes of a slot of capacity bytes, all of which may be read, by
+// copying the whole slot where the buffer has room for it: for a text kept in a slot of its
+// own, as ShortText is. size must not be above capacity.
+void write_slot(const char* slot, std::size_t capacity, std::size_t size);
 // Writes value in decimal, right-aligned with blanks in at least width columns; a wider
 // number is written whole. A width above MAX_NUMBER_WIDTH (console/number_format.h) counts
 // as MAX_NUMBER_WIDTH.

@@ -86,13 +86,17 @@ std::size_t join_text(char* to, std::size_t capacity,
     return size;
 }
 
-void write_text(const ShortText& text) {
-    if (OUTPUT_BUFFER_SIZE - output.used >= SHORT_TEXT_CAPACITY) {
-        copy_into_checked_room(output.bytes + output.used, text.bytes, SHORT_TEXT_CAPACITY);
-        output.used += text.size;
+void write_slot(const char* slot, std::size_t capacity, std::size_t size) {
+    if (OUTPUT_BUFFER_SIZE - output.used >= capacity) {
+        copy_into_checked_room(output.bytes + output.used, slot, capacity);
+        output.used += size;
         return;
     }
-    write_text(std::string_view(text.bytes, text.size));
+    write_text(std::string_view(slot, size));
+}
+
+void write_text(const ShortText& text) {
+    write_slot(text.bytes, SHORT_TEXT_CAPACITY, text.size);
 }
 
 void write_char(char c) {

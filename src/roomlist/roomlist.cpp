@@ -34,7 +34,7 @@ LineText line_text(std::initializer_list<std::string_view> parts) {
 }
 
 void write_line_text(const LineText& text) {
-    write_text(std::string_view(text.bytes, text.size));
+    write_slot(text.bytes, sizeof text.bytes, text.size);
 }
 
 // A quantity refused for the stock: "Richiesta di  " and the quantity, then why, with the stock.

@@ -19,18 +19,23 @@
 namespace {
 
 // A long run of lists, with quantities that draw the stock down to 0, raise it above 999 and
-// are refused above it: every listing and every report row is the plain formatting of what
-// the stock and the list hold at that point, followed here step by step.
+// are refused above it: every listing, every quantity question and confirmation, and every
+// report row is the plain formatting of what the stock and the list hold at that point,
+// followed here step by step.
 TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
     start_run("");
     const std::int32_t quantities[] = {0, 1, -1, 2, -3, 7, 40, -995, 13, 500};
     std::vector<std::int32_t> stock = stocks_now();
     std::string input;
-    std::vector<std::string> expected; // each listing and each report, in order
+    struct Part {
+        std::string what;
+        std::string text;
+    };
+    std::vector<Part> expected; // each listing, line and report, in order
     std::size_t turn = 0;
     for (int list = 0; list < 300; ++list) {
         input += "1\nstanza\n";
-        expected.push_back(plain_listing(stock));
+        expected.push_back({"listing of list " + std::to_string(list), plain_listing(stock)});
         std::string rows;
         std::int64_t total_weight = 0;
         std::int64_t total_cost = 0;
@@ -41,10 +46,17 @@ TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
             const Article& article = catalogue[index];
             input += std::to_string(article.code) + " " + std::to_string(quantity) + "\n";
             std::int32_t& left = stock[static_cast<std::size_t>(index)];
+            expected.push_back(
+                {"question",
+                 printf_text("\n Hai scelto il codice %d, quanti ne vuoi?  ", article.code)});
             if (quantity > left) {
                 continue; // refused above the stock
             }
             left -= quantity;
+            expected.push_back(
+                {"confirmation", printf_text("\t\t\t\t\t\tOK INSERITO  %d\n\n ***ESEGUI NUOVO "
+                                             "INSERIMENTO***\n\n",
+                                             article.code)});
             const std::int64_t weight = std::int64_t{article.weight} * quantity;
             const std::int64_t cost = std::int64_t{article.cost} * quantity;
             total_weight += weight;
@@ -55,24 +67,26 @@ TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
                                 mon_hundredths(article), article.name);
         }
         input += "0\n\n";
-        expected.push_back(
-            "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n" +
-            std::string(RULE_WIDTH, '-') + rows + "\n" + std::string(RULE_WIDTH, '-') +
-            printf_text("\n Per un totale di Kg %lld alprezzo di EUR %lld\n\n",
-                        static_cast<long long>(total_weight), static_cast<long long>(total_cost)));
+        expected.push_back({"report of list " + std::to_string(list),
+                            "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n" +
+                                std::string(RULE_WIDTH, '-') + rows + "\n" +
+                                std::string(RULE_WIDTH, '-') +
+                                printf_text("\n Per un totale di Kg %lld alprezzo di EUR %lld\n\n",
+                                            static_cast<long long>(total_weight),
+                                            static_cast<long long>(total_cost))});
     }
     start_run(input + "0\n");
     EXPECT_EQ(run_main_menu(), 0);
     const std::string& output = scripted_output();
     std::size_t at = 0;
-    for (std::size_t part = 0; part < expected.size(); ++part) {
-        const std::size_t found = output.find(expected[part], at);
+    for (const Part& part : expected) {
+        const std::size_t found = output.find(part.text, at);
         if (found == std::string::npos) {
-            ADD_FAILURE() << (part % 2 == 0 ? "listing" : "report") << " of list " << part / 2
-                          << " not found after byte " << at << "; expected:" << expected[part];
+            ADD_FAILURE() << part.what << " not found after byte " << at
+                          << "; expected:" << part.text;
             return;
         }
-        at = found + expected[part].size();
+        at = found + part.text.size();
     }
 }
 
