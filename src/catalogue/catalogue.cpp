@@ -65,7 +65,7 @@ constexpr std::uint32_t LOOKUP_SLOTS = 128; // a power of two, about three times
 static_assert(LOOKUP_SLOTS >= 2 * CATALOGUE_SIZE, "the lookup keeps half of its slots free");
 
 struct Lookup {
-    std::int8_t index[LOOKUP_SLOTS];
+    std::int16_t index[LOOKUP_SLOTS];
 };
 
 Lookup lookup;
@@ -78,7 +78,7 @@ std::uint32_t slot_of(std::int32_t code) {
 } // namespace
 
 void prepare_lookup() {
-    for (std::int8_t& slot : lookup.index) {
+    for (std::int16_t& slot : lookup.index) {
         slot = -1;
     }
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
@@ -86,7 +86,7 @@ void prepare_lookup() {
         while (lookup.index[slot] >= 0) {
             slot = (slot + 1) % LOOKUP_SLOTS;
         }
-        lookup.index[slot] = static_cast<std::int8_t>(index);
+        lookup.index[slot] = static_cast<std::int16_t>(index);
     }
 }
 

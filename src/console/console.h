@@ -101,7 +101,7 @@ constexpr std::size_t MAX_RUN_NUMBER = 20; // the longest int64, "-9223372036854
 char* begin_run(std::size_t size);
 char* run_text(char* at, const ShortText& text);
 char* run_int(char* at, std::int64_t value);
-void end_run(char* end);
+void end_run(const char* end);
 
 // Writes RULE_WIDTH dashes, no line break before or after.
 void print_rule();

@@ -145,7 +145,7 @@ char* run_int(char* at, std::int64_t value) {
     return at + format_int(at, value);
 }
 
-void end_run(char* end) {
+void end_run(const char* end) {
     output.used = static_cast<std::size_t>(end - output.bytes);
 }
 

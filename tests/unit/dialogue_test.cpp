@@ -116,6 +116,8 @@ TEST(Dialogue, TheWipeAtARefillTouchesNothingButTheSecret) {
     start_run("2\n" + answers);
     EXPECT_EQ(run_main_menu(), 0);
     // What follows the secret is intact: maintenance, no refused menu answer, the one line.
+    // A copy: the next start_run empties the output.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string expected = scripted_output();
     ASSERT_NE(expected.find("**MANUTENZIONE**"), std::string::npos);
     EXPECT_EQ(expected.find("le scelte sono solo"), std::string::npos);
