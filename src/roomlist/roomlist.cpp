@@ -5,6 +5,10 @@
 #include "catalogue/listing.h"
 #include "console/console.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
 RoomList room_list;
 
 void reset_room_list() {

@@ -46,11 +46,19 @@ struct Report {
     for (const int signal : launch.ignored) {
         (void)std::signal(signal, SIG_IGN);
     }
+    std::string sanitizer;
     if (launch.hold != nullptr) {
         setenv("LD_PRELOAD", ESTRAVOLINE_HOLD_LIBRARY, 1);
         setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
         // A sanitizer's run-time library wants to be loaded first; the hold library has none.
-        setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+        sanitizer += "verify_asan_link_order=0:";
+    }
+    if (launch.no_open_files) {
+        // LeakSanitizer's check at the end opens files; the program allocates nothing.
+        sanitizer += "detect_leaks=0:";
+    }
+    if (!sanitizer.empty()) {
+        setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
     }
     execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
@@ -238,8 +246,8 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     return AssertionSuccess();
 }
 
-AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
-                                 bool nonblocking_output) {
+AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool nonblocking_output,
+                                 const Launch& launch) {
     int input[2];
     int output[2];
     int errors[2];
@@ -263,7 +271,7 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
         for (const int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) {
             close(fd);
         }
-        exec_program(Launch{});
+        exec_program(launch);
     }
     close(input[0]);
     close(output[1]);

@@ -25,6 +25,7 @@ struct Launch {
     bool background = false;      // started with "&": the shell keeps the foreground
     tcflag_t local_flags = 0;     // set on the terminal before the start (NOFLSH, TOSTOP)
     bool output_to_pipes = false; // standard output and error are pipes, not the terminal
+    bool no_open_files = false;   // the test will allow it no open files (allow_no_open_files)
 };
 
 // What the stand-in shell saw of its job, in the order it happened.
@@ -62,7 +63,7 @@ testing::AssertionResult start_at_terminal(Session& session, const Launch& launc
 // Starts the program between two pipes, its standard error a third; with a flag, that pipe's
 // end is in non-blocking mode, as a parent can leave the descriptors it hands down.
 testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
-                                          bool nonblocking_output);
+                                          bool nonblocking_output, const Launch& launch = {});
 
 // Tells the stand-in shell what a user would: "fg" gives the job the foreground and lets it
 // go on, "bg" lets it go on in the background, "take" takes the foreground back for the shell,

@@ -575,7 +575,9 @@ TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
 // At a terminal a wait that poll(2) cannot make is made by the read itself: the hidden prompt
 // is written once and takes the typed answer, and the key wait still waits for one key.
 TEST_F(Terminal, AReadAtATerminalWaitsWherePollCannot) {
-    ASSERT_NO_FATAL_FAILURE(open());
+    Launch launch;
+    launch.no_open_files = true;
+    ASSERT_NO_FATAL_FAILURE(open(launch));
     ASSERT_TRUE(allow_no_open_files(session.pid));
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_NO_FATAL_FAILURE(type_hidden_password());
@@ -710,7 +712,9 @@ TEST_F(Pipes, ASlowlyDrainedNonBlockingOutputGetsEveryByteOnce) {
 // standard input is a read error, told, never a spin nor a hang; and waiting costs no
 // processor time.
 TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
-    ASSERT_TRUE(start_with_pipes(session, true, false));
+    Launch launch;
+    launch.no_open_files = true;
+    ASSERT_TRUE(start_with_pipes(session, true, false, launch));
     ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
     const long before = processor_ticks(session.pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
