@@ -71,8 +71,11 @@ struct Lookup {
 Lookup lookup;
 
 std::uint32_t slot_of(std::int32_t code) {
-    // Fibonacci hashing: the top bits of the code times 2^32 divided by the golden ratio.
-    return (static_cast<std::uint32_t>(code) * 2654435769U) >> 25U;
+    // The top bits of the code times a multiplier near 2^32 divided by the golden ratio, the
+    // nearest one above it for which the catalogue's 44 codes fall into 44 different slots:
+    // each is found at its first probe, and the branch on it is always taken the same way.
+    // Any other codes work as well, with a probe more where two meet.
+    return (static_cast<std::uint32_t>(code) * 0x9E377B01U) >> 25U;
 }
 
 } // namespace

@@ -6,7 +6,15 @@
 
 // Copies size bytes into room that the caller has just checked, with the compiler's own copy,
 // which _FORTIFY_SOURCE does not check a second time (bench/NOTES.md says what that costs).
+// A long text of known size is left to the C library's copy: inline, GCC copies it with
+// rep movs, which is slow to start.
+constexpr std::size_t LONG_COPY = 256;
+void copy_long_text(char* to, const char* from, std::size_t size);
 inline void copy_into_checked_room(char* to, const char* from, std::size_t size) {
+    if (__builtin_constant_p(size) && size > LONG_COPY) {
+        copy_long_text(to, from, size);
+        return;
+    }
     __builtin_memcpy(to, from, size);
 }
 inline void fill_checked_room(char* to, char byte, std::size_t size) {

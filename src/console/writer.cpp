@@ -59,6 +59,11 @@ void send(const char* data, std::size_t size) {
 
 } // namespace
 
+// Out of line, so that the size is no longer known where the copy is made.
+[[gnu::noinline]] void copy_long_text(char* to, const char* from, std::size_t size) {
+    __builtin_memcpy(to, from, size);
+}
+
 void write_text(std::string_view text) {
     if (text.size() <= OUTPUT_BUFFER_SIZE - output.used) {
         copy_into_checked_room(output.bytes + output.used, text.data(), text.size());
