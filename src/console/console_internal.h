@@ -11,7 +11,7 @@
 constexpr std::size_t LONG_COPY = 256;
 void copy_long_text(char* to, const char* from, std::size_t size);
 inline void copy_into_checked_room(char* to, const char* from, std::size_t size) {
-    if (__builtin_constant_p(size) && size > LONG_COPY) {
+    if (__builtin_constant_p(size) != 0 && size > LONG_COPY) {
         copy_long_text(to, from, size);
         return;
     }
