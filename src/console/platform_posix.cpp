@@ -224,6 +224,13 @@ bool write_prompt(std::string_view prompt) {
     return true;
 }
 
+// Waits with poll(2) until fd is ready for events, a descriptor in non-blocking mode. Returns
+// 0, also when a signal ended the wait, or the errno value of a poll that cannot wait.
+int wait_until_ready(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    return ::poll(&ready, 1, -1) < 0 && errno != EINTR && errno != EAGAIN ? errno : 0;
+}
+
 // One read(2), waited for: a descriptor in non-blocking mode gives EAGAIN or EWOULDBLOCK and
 // is read again once poll(2) says so, and a signal means read again. 0 bytes from a terminal
 // that has gone away are a read error, EIO, not the end of the input.
@@ -242,9 +249,9 @@ InputRead read_once(int fd, char* buffer, std::size_t capacity) {
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
             return InputRead{0, errno};
         }
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, -1) < 0 && errno != EINTR && errno != EAGAIN) {
-            return InputRead{0, errno}; // poll cannot wait: told, never spun on
+        const int error = wait_until_ready(fd, POLLIN);
+        if (error != 0) {
+            return InputRead{0, error}; // poll cannot wait: told, never spun on
         }
     }
 }
@@ -350,9 +357,9 @@ int write_all(int fd, const char* data, std::size_t size) {
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
             return errno;
         }
-        pollfd ready{fd, POLLOUT, 0};
-        if (::poll(&ready, 1, -1) < 0 && errno != EINTR && errno != EAGAIN) {
-            return errno;
+        const int error = wait_until_ready(fd, POLLOUT);
+        if (error != 0) {
+            return error;
         }
     }
     return 0;

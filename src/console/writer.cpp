@@ -48,6 +48,20 @@ void send(const char* data, std::size_t size) {
     output.used = text.size();
 }
 
+bool is_small(std::int64_t value) {
+    return value > -SMALL_NUMBERS && value < SMALL_NUMBERS;
+}
+
+// Puts a small number at at, a sign where there is one and then one copy of a slot from the
+// table, and gives its size; at must have room for SMALL_NUMBER_SLOT + 1 bytes.
+std::size_t put_small_int(char* at, std::int64_t value) {
+    const std::size_t sign = value < 0 ? 1 : 0;
+    *at = '-';
+    const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
+    copy_into_checked_room(at + sign, SMALL_NUMBER_TABLE.digits[number], SMALL_NUMBER_SLOT);
+    return sign + SMALL_NUMBER_TABLE.length[number];
+}
+
 // write_int for a number that is not small and unpadded; out of line, so that the small case
 // alone is inlined where write_int is called.
 [[gnu::noinline]] void write_any_int(std::int64_t value, int width) {
@@ -114,14 +128,9 @@ void write_char(char c) {
 void write_int(std::int64_t value, int width) {
     // Most numbers of a dialogue are small and unpadded: a sign where there is one, then one
     // copy of a slot from the table.
-    if (width == 0 && value > -SMALL_NUMBERS && value < SMALL_NUMBERS &&
+    if (width == 0 && is_small(value) &&
         OUTPUT_BUFFER_SIZE - output.used > static_cast<std::size_t>(SMALL_NUMBER_SLOT)) {
-        output.bytes[output.used] = '-';
-        output.used += value < 0 ? 1 : 0;
-        const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
-        copy_into_checked_room(output.bytes + output.used, SMALL_NUMBER_TABLE.digits[number],
-                               SMALL_NUMBER_SLOT);
-        output.used += SMALL_NUMBER_TABLE.length[number];
+        output.used += put_small_int(output.bytes + output.used, value);
         return;
     }
     write_any_int(value, width);
@@ -140,14 +149,8 @@ char* run_text(char* at, const ShortText& text) {
 }
 
 char* run_int(char* at, std::int64_t value) {
-    if (value > -SMALL_NUMBERS && value < SMALL_NUMBERS) {
-        *at = '-';
-        at += value < 0 ? 1 : 0;
-        const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
-        copy_into_checked_room(at, SMALL_NUMBER_TABLE.digits[number], SMALL_NUMBER_SLOT);
-        return at + SMALL_NUMBER_TABLE.length[number];
-    }
-    return at + format_int(at, value);
+    return at + (is_small(value) ? put_small_int(at, value)
+                                 : static_cast<std::size_t>(format_int(at, value)));
 }
 
 void end_run(const char* end) {
