@@ -63,7 +63,7 @@ def run(argv, stdin_path, stdout_path=os.devnull):
         pid = os.posix_spawn(argv[0], argv, os.environ,
                              file_actions=[(os.POSIX_SPAWN_DUP2, given.fileno(), 0),
                                            (os.POSIX_SPAWN_DUP2, taken.fileno(), 1)])
-        _, status, usage = os.wait4(pid, 0)
+        _, status = os.waitpid(pid, 0)
         seconds = time.perf_counter() - start
     return seconds, os.waitstatus_to_exitcode(status)
 
@@ -236,46 +236,68 @@ def main():
         print("a short session: the session's targets apply to %d lists or more and are not shown"
               % FULL_LISTS)
 
-    def session_target(text):
-        return text if full else ""
+    # Each row: measure, ours, yardstick, ratio, target, and whether the target is met (None
+    # where no target is judged: a short session's rows, a figure that could not be had).
+    rows = []
+
+    def row(measure, ours_text, yardstick_text, ratio_text, target, met, session_only=True):
+        if session_only and not full:
+            target, met = "", None
+        rows.append((measure, ours_text, yardstick_text, ratio_text, target, met))
+
+    if counted is None:
+        row("instructions per output byte", "(no valgrind)", "", "", "at most 1.0", None)
+    else:
+        per_byte = counted / output_bytes
+        row("instructions per output byte (callgrind)", "%.3f" % per_byte, "", "", "at most 1.0",
+            per_byte <= 1.0)
+    for measure, ratio, ours_ms, floor_ms in (
+            ("session to /dev/null, median ms, against cat", median(ours) / median(floor),
+             median(ours) * ms, median(floor) * ms),
+            ("session to /dev/null, best ms, against cat", best(ours) / best(floor),
+             best(ours) * ms, best(floor) * ms)):
+        row(measure, "%.2f" % ours_ms, "%.2f" % floor_ms, "%.2f" % ratio, "at most 1.0",
+            ratio <= 1.0)
+    # Each round's two runs follow each other within milliseconds, so their ratio holds even
+    # when the machine's speed swings from one second to the next.
+    round_ratio = statistics.median(o / c for o, c in zip(ours, floor))
+    row("session to /dev/null, median of each round's ratio to cat", "", "", "%.2f" % round_ratio,
+        "at most 1.0", round_ratio <= 1.0)
+    piped, piped_floor = pipe_runs["estravoline"], pipe_runs["cat"]
+    pipe_ratio = median(piped) / median(piped_floor)
+    row("session through a pipe, median ms, against cat", "%.2f" % (median(piped) * ms),
+        "%.2f" % (median(piped_floor) * ms), "%.2f" % pipe_ratio, "at most 1.0", pipe_ratio <= 1.0)
+    faster = median(plain) / median(ours_beside_plain)
+    row("session, median ms, against printf/scanf", "%.2f" % (median(ours_beside_plain) * ms),
+        "%.2f" % (median(plain) * ms), "%.2f faster" % faster, "at least 5 faster", faster >= 5)
+    if writes is None:
+        row("write calls", "(no strace)", "", "", "", None, session_only=False)
+    else:
+        allowed = output_bytes // 16384 + 8
+        row("write calls", "%d" % writes, "%d allowed" % allowed, "",
+            "at most 1 per 16 KiB plus 8", writes <= allowed, session_only=False)
+    start_ratio = median(start_runs["estravoline"]) / median(start_runs["plain_reference"])
+    row("start-up, median ms, against plain C", "%.3f" % (median(start_runs["estravoline"]) * ms),
+        "%.3f" % (median(start_runs["plain_reference"]) * ms), "%.2f" % start_ratio, "at most 1",
+        start_ratio <= 1.0, session_only=False)
+    for what, (ours_kib, plain_kib) in memory.items():
+        row("peak memory KiB (%s), against plain C" % what, "%d" % ours_kib, "%d" % plain_kib,
+            "%.2f" % (ours_kib / plain_kib), "at most 1", ours_kib <= plain_kib,
+            session_only=False)
+
     print()
     print("| measure | estravoline | yardstick | ratio | target |")
     print("|---|---:|---:|---:|---|")
-    if counted is None:
-        print("| instructions per output byte | (no valgrind) | | | %s |"
-              % session_target("at most 1.0"))
+    for measure, ours_text, yardstick_text, ratio_text, target, _ in rows:
+        print("| %s | %s | %s | %s | %s |" % (measure, ours_text, yardstick_text, ratio_text, target))
+    judged = [(measure, met) for measure, _, _, _, _, met in rows if met is not None]
+    missed = [measure for measure, met in judged if not met]
+    print()
+    if missed:
+        print("verdict: %d of %d targets met; missed: %s"
+              % (len(judged) - len(missed), len(judged), "; ".join(missed)))
     else:
-        print("| instructions per output byte (callgrind) | %.3f | | | %s |"
-              % (counted / output_bytes, session_target("at most 1.0")))
-    print("| session to /dev/null, median ms, against cat | %.2f | %.2f | %.2f | %s |"
-          % (median(ours) * ms, median(floor) * ms, median(ours) / median(floor),
-             session_target("at most 1.0")))
-    print("| session to /dev/null, best ms, against cat | %.2f | %.2f | %.2f | %s |"
-          % (best(ours) * ms, best(floor) * ms, best(ours) / best(floor),
-             session_target("at most 1.0")))
-    # Each round's two runs follow each other within milliseconds, so their ratio holds even
-    # when the machine's speed swings from one second to the next.
-    print("| session to /dev/null, median of each round's ratio to cat | | | %.2f | %s |"
-          % (statistics.median(o / c for o, c in zip(ours, floor)), session_target("at most 1.0")))
-    piped, piped_floor = pipe_runs["estravoline"], pipe_runs["cat"]
-    print("| session through a pipe, median ms, against cat | %.2f | %.2f | %.2f | %s |"
-          % (median(piped) * ms, median(piped_floor) * ms, median(piped) / median(piped_floor),
-             session_target("at most 1.0")))
-    print("| session, median ms, against printf/scanf | %.2f | %.2f | %.2f faster | %s |"
-          % (median(ours_beside_plain) * ms, median(plain) * ms,
-             median(plain) / median(ours_beside_plain), session_target("at least 5 faster")))
-    if writes is None:
-        print("| write calls | (no strace) | | | |")
-    else:
-        allowed = output_bytes // 16384
-        print("| write calls | %d | %d allowed | | at most 1 per 16 KiB plus a few |"
-              % (writes, allowed))
-    print("| start-up, median ms, against plain C | %.3f | %.3f | %.2f | at most 1 |"
-          % (median(start_runs["estravoline"]) * ms, median(start_runs["plain_reference"]) * ms,
-             median(start_runs["estravoline"]) / median(start_runs["plain_reference"])))
-    for what, (ours_kib, plain_kib) in memory.items():
-        print("| peak memory KiB (%s), against plain C | %d | %d | %+d KiB | no more than plain C |"
-              % (what, ours_kib, plain_kib, ours_kib - plain_kib))
+        print("verdict: all %d targets met" % len(judged))
     if not identical:
         sys.exit(1)
 

@@ -1,5 +1,10 @@
-# Run by CPack once the Debian package's files are staged: adds the package's lintian overrides.
-set(overrides_dir
-    "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/overrides")
-file(MAKE_DIRECTORY "${overrides_dir}")
-file(COPY_FILE "${CPACK_ESTRAVOLINE_LINTIAN_OVERRIDES}" "${overrides_dir}/estravoline")
+# Run by CPack once the Debian package's files are staged: adds the package's lintian overrides,
+# with the modes a distribution gives them whatever the umask and the checkout's modes.
+set(lintian_dir "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian")
+file(MAKE_DIRECTORY "${lintian_dir}/overrides")
+file(COPY_FILE "${CPACK_ESTRAVOLINE_LINTIAN_OVERRIDES}" "${lintian_dir}/overrides/estravoline")
+file(CHMOD "${lintian_dir}" "${lintian_dir}/overrides"
+     PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                 WORLD_EXECUTE)
+file(CHMOD "${lintian_dir}/overrides/estravoline"
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Copies size bytes into room that the caller has just checked, with the compiler's own copy,
-// which _FORTIFY_SOURCE does not check a second time (bench/NOTES.md says what that costs).
+// past _FORTIFY_SOURCE (bench/NOTES.md says why).
 // A long text of known size is left to the C library's copy: inline, GCC copies it with
 // rep movs, which is slow to start.
 constexpr std::size_t LONG_COPY = 256;

@@ -1,4 +1,5 @@
-// The command line's options: --help and --version; every other argument is ignored.
+// The command line's options: --help and --version (and /? on Windows); every other argument is
+// ignored.
 #include "menu/menu.h"
 
 #include "console/console.h"
@@ -8,6 +9,16 @@
 
 namespace {
 
+// Where the help sends a reader for more: the manual page, or the text beside the .exe in the
+// Windows zip, which holds no manual page.
+#ifdef _WIN32
+constexpr std::string_view SEE_ALSO = "Vedi anche: LEGGIMI.txt, nella cartella dello zip\n";
+#else
+constexpr std::string_view SEE_ALSO = "Vedi anche: man estravoline\n";
+#endif
+
+// The help never names the password of this build: whoever can run the program could then
+// open maintenance. It says only where the password comes from.
 constexpr std::string_view HELP =
     "Uso: estravoline [--help | --version]\n"
     "\n"
@@ -24,26 +35,34 @@ constexpr std::string_view HELP =
     "Agisce la prima delle due opzioni; ogni altro argomento e' ignorato, e senza\n"
     "opzioni il programma avvia il dialogo.\n"
     "\n"
-    "La password di manutenzione, a ogni avvio, e' ";
-constexpr std::string_view HELP_AFTER_PASSWORD =
-    ".\n"
-    "La scelta 3 del menu la cambia fino alla fine dell'esecuzione.\n"
-    "\n"
-    "Vedi anche: man estravoline\n";
+    "La password di manutenzione in vigore a ogni avvio si fissa alla compilazione;\n"
+    "chi ha compilato il programma sa qual e'. La scelta 3 del menu la cambia fino\n"
+    "alla fine dell'esecuzione.\n"
+    "\n";
+
+// True for an argument that asks for the help: --help, and on Windows also /?, a Windows
+// user's first try. Elsewhere /? is an argument like any other, and ignored.
+bool asks_for_help(std::string_view argument) {
+#ifdef _WIN32
+    if (argument == "/?") {
+        return true;
+    }
+#endif
+    return argument == "--help";
+}
 
 } // namespace
 
 // Kept apart from the dialogue: see bench/NOTES.md on what inlining it into main costs.
 [[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
-    // As GNU tools do, the arguments are read in order and the first --help or --version acts.
-    // Any other argument is ignored, wherever it stands: a launcher or a shortcut that passes
-    // one still gets the dialogue.
+    // As GNU tools do, the arguments after the program's own name are read in order and the
+    // first option acts. Any other argument is ignored, wherever it stands: a launcher or a
+    // shortcut that passes one still gets the dialogue.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help") {
+        if (asks_for_help(argument)) {
             write_text(HELP);
-            write_int(initial_password);
-            write_text(HELP_AFTER_PASSWORD);
+            write_text(SEE_ALSO);
             flush_output();
             return 0;
         }

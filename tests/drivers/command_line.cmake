@@ -2,7 +2,6 @@
 # lists, each against the dialogue without arguments or the option's text.
 #   PROGRAM   the executable
 #   VERSION   the project's version
-#   PASSWORD  the password setting's literal, which --help names
 #   INPUT     an input script of a whole session
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,8 +31,8 @@ string(ASCII 127 delete)
 # exactly as without arguments; standard error must be empty and the status 0 in every case
 set(cases
     "--version|^estravoline ${VERSION}\n$"
-    # the password in force at every start, as this build was configured, and choice 3
-    "--help|^Uso: estravoline .*--help.*--version.*ignorato.*password di manutenzione[^\n]* ${PASSWORD}[.]\n.*scelta 3"
+    # where the password in force at every start comes from, and choice 3
+    "--help|^Uso: estravoline .*--help.*--version.*ignorato.*password di manutenzione[^\n]*si fissa alla compilazione.*scelta 3.*Vedi anche: man estravoline\n$"
     # the first option acts, whatever follows it and whatever comes before it
     "--help,--version|^Uso: estravoline "
     "--version,--help|^estravoline ${VERSION}\n$"
@@ -50,7 +49,9 @@ set(cases
     "|DIALOGUE"
     "sala riunioni|DIALOGUE"
     "a\tb,a${delete}b|DIALOGUE"
-    "stanza,-y,ufficio|DIALOGUE")
+    "stanza,-y,ufficio|DIALOGUE"
+    # Windows' way of asking for help is an argument like any other here
+    "/?|DIALOGUE")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     list(GET fields 0 arguments)
@@ -72,5 +73,28 @@ foreach(case IN LISTS cases)
     if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output_ok)
         message(SEND_ERROR "estravoline '${arguments}': status ${status}, standard error "
                            "'${errors}', standard output:\n${output}")
+    endif()
+endforeach()
+
+# The help never shows the password of the build: the only numbers in it are the catalogue's 44
+# articles and menu choice 3, whatever the setting.
+set(help_only --help)
+run_program(help_only)
+string(REGEX MATCHALL "[0-9]+" numbers "${output}")
+list(REMOVE_DUPLICATES numbers)
+list(SORT numbers)
+if(NOT numbers STREQUAL "3;44")
+    message(SEND_ERROR "--help shows numbers other than 3 and 44: ${numbers}")
+endif()
+
+# Only the arguments after the program's own name are options: started under the name --version
+# or --help, with no option after it, the program runs the dialogue.
+foreach(name --version --help)
+    execute_process(COMMAND bash -c "exec -a \"$1\" \"$0\" extra" ${PROGRAM} ${name}
+                    INPUT_FILE ${INPUT} OUTPUT_VARIABLE output ERROR_VARIABLE errors
+                    RESULT_VARIABLE status TIMEOUT 60)
+    if(NOT status STREQUAL "0" OR NOT output STREQUAL dialogue)
+        message(SEND_ERROR "started as ${name}: status ${status}, standard error '${errors}', "
+                           "standard output:\n${output}")
     endif()
 endforeach()

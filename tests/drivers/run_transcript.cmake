@@ -3,8 +3,9 @@
 #   INPUT     the input script, given as standard input
 #   EXPECTED  the whole expected standard output; the exit status must be 0
 #   ACTUAL    where to keep what the program wrote
-#   CRLF      when true, the console's CR LF line ends are turned into LF before comparing,
-#             and whatever follows the last closing line (the "pause" of Windows) is ignored
+#   WINDOWS_OUTPUT  when true, the output is the Windows build's: its CR LF line ends are
+#             turned into LF before comparing, and whatever follows the last closing line (what
+#             "pause" writes) is dropped
 execute_process(
     COMMAND ${EMULATOR} ${PROGRAM}
     INPUT_FILE ${INPUT}
@@ -16,7 +17,7 @@ if(NOT status STREQUAL "0")
     message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
 endif()
 
-if(CRLF)
+if(WINDOWS_OUTPUT)
     file(READ ${ACTUAL} text)
     string(REPLACE "\r\n" "\n" text "${text}")
     set(closing "\n\n\n FINE DEL PROGRAMMA\n\n")
