@@ -36,11 +36,10 @@ struct CharRead {
 // input. Gives ended only when the input ends before anything but white space.
 IntRead read_int();
 
-// Writes prompt, then reads a number as read_int does. Where the read has to wait for a
-// console, typing is not echoed from before the prompt shows until the line has been read;
-// after SIGTSTP (Ctrl+Z) or another stop during that wait it asks anew once the program is in
-// the foreground again, prompt and all. Once the number is taken, the bytes it was read from
-// are wiped from the input buffer, also those of a buffer refilled in the middle of it.
+// Writes prompt, then reads a number as read_int does, with the typing hidden where the
+// console allows it (platform_read_secret in console/platform.h says how). Once the number is
+// taken, the bytes it was read from are wiped from the input buffer, also those of a buffer
+// refilled in the middle of it.
 IntRead read_secret_int(std::string_view prompt);
 
 // Skips white space, then takes the bytes up to the next white space, which stays unread.
@@ -112,9 +111,8 @@ void flush_output();
 // Writes text to standard error at once, best effort: a failure there has nowhere to be told.
 void write_error(std::string_view text);
 
-// Writes all pending output, then waits for a key press where the console can give one. A
-// console that cannot be read there (a terminal that has gone away) is a read error, which
-// finish_console tells.
+// Writes all pending output, then waits for a key press where the console can give one, as
+// "pause" does; where none can come it returns at once, and nothing is told.
 void wait_for_key_at_end();
 
 // Ends the run's use of the console: writes all pending output and, when standard input could

@@ -16,15 +16,25 @@ struct InputRead {
 // wait that poll(2) cannot make, are read errors.
 InputRead platform_read_input(char* buffer, std::size_t capacity);
 
-// platform_read_input for a secret typed at a console: echo goes off, then prompt is written,
-// and echo is restored once the read is over (the line break still shows). Every signal that
-// would end or stop the program during the wait, a stalled prompt included, restores the
-// terminal first, drops what was typed of the secret, and then takes its course. After a stop,
-// once the program is in the foreground again, the prompt is written again and the read begins
-// anew. Where standard input is no console, the prompt is written and the read is a plain one.
-// A failure to write the prompt is not told here: standard output fails the same way at the
-// next write.
-InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt);
+// platform_read_input for a secret typed at a console. Where standard input is a terminal:
+//  - echo goes off before prompt is written, and comes back once the read is over; the line
+//    break that ends the answer still shows;
+//  - every signal that would end or stop the program during the wait, a stalled prompt
+//    included, first restores the terminal and drops what was typed of the secret, then has
+//    its default action; a signal ignored from the start stays ignored;
+//  - a job that is not in the foreground process group changes nothing, the restore
+//    included: it stops as a background job that wants the terminal does (SIGTTOU);
+//  - after a stop, once the program is in the foreground again, the prompt is written again
+//    and the read begins anew, with the settings read again; a SIGCONT that finds the read's
+//    own settings still in force lets the read go on with what was typed;
+//  - only what the read changed is restored, so a change made meanwhile by someone else stays.
+// prompt is written before the wait where show_prompt says so (an earlier read of the same
+// answer has shown it otherwise), and after every stop whatever show_prompt says. Where
+// standard input is no terminal, the prompt is written where show_prompt says so and the read
+// is a plain one. A failure to write the prompt is not told here: standard output fails the
+// same way at the next write.
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt,
+                               bool show_prompt);
 
 // Writes all size bytes of data to standard output, waiting while it cannot take more (a
 // descriptor in non-blocking mode). Returns 0, or the errno value when standard output
@@ -35,7 +45,7 @@ int platform_write_output(const char* data, std::size_t size);
 void platform_write_error(const char* data, std::size_t size);
 
 // Waits for the user to press a key before the program ends, the way the platform's
-// consoles do it; the whole of what one key press sends is taken. Where no key can come, it
-// returns at once. Returns 0, or the errno value of a read that failed (a terminal that has
-// gone away).
-int platform_wait_for_key();
+// consoles do it; the whole of what one key press sends is taken. Where no key can come (no
+// console, a terminal that has hung up, a read that fails) it returns at once: the wait stands
+// in for "pause", whose result does not count.
+void platform_wait_for_key();

@@ -62,9 +62,17 @@ bool same_settings(const termios& a, const termios& b) {
     return true;
 }
 
-// True when fd is a terminal that has gone away (hung up, its pty master closed): a read of it
-// then gives 0 bytes, as at the end of input, and only its settings tell the two apart.
-bool terminal_gone(int fd) {
+// True for the errno values that mean "not now" rather than failure: a signal ended the call
+// (EINTR), or a descriptor in non-blocking mode has nothing to give or no room (EAGAIN,
+// EWOULDBLOCK). The call is made again, after a wait where there is one to make.
+bool means_wait(int error) {
+    return error == EINTR || error == EAGAIN || error == EWOULDBLOCK;
+}
+
+// True when fd is a terminal that has hung up (its pty master closed, the line dropped): a read
+// of it then gives 0 bytes, as at the end of the input, and only its settings tell the two
+// apart.
+bool hung_up(int fd) {
     termios settings{};
     return ::tcgetattr(fd, &settings) != 0 && errno == EIO;
 }
@@ -74,8 +82,11 @@ bool in_foreground() {
 }
 
 // The catchable signals whose default action ends the program: at a changed terminal each
-// restores the terminal before it takes its course. The real-time signals, whose numbers
-// are known only when the program runs, are added to them.
+// restores the terminal before its default action. The real-time signals, whose numbers are
+// known only when the program runs, are added to them. The synchronous fault signals (SIGILL,
+// SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS) are here for kill(1); their handler returns, which
+// is safe because every watched signal is unblocked only around a single system call, where no
+// fault of the program's own can raise one.
 constexpr int ENDING_SIGNALS[] = {
     SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS, SIGFPE,    SIGUSR1, SIGSEGV,
     SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS, SIGVTALRM, SIGPROF,
@@ -85,8 +96,8 @@ constexpr int ENDING_SIGNALS[] = {
 };
 // The signals whose default action stops the program: Ctrl+Z (SIGTSTP), a background job's
 // read or change of the terminal (SIGTTIN, SIGTTOU). SIGCONT comes after any stop, SIGSTOP's
-// among them, which no handler sees: the shell may have put its own settings in force
-// meanwhile.
+// among them, which no handler sees; it makes the read look whether the shell has put its own
+// settings in force meanwhile.
 constexpr int STOPPING_SIGNALS[] = {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT};
 
 // Calls visit for every signal that a changed terminal watches for.
@@ -104,77 +115,76 @@ template <typename Visit> void for_each_watched_signal(Visit visit) {
 #endif
 }
 
-// What each watched signal did before a read at a changed terminal, and the mask then.
+// What the watched signals did before a read at a changed terminal, and the mask then.
 struct SignalGuard {
-    struct sigaction previous[NSIG];
-    bool caught[NSIG]; // the read's handler is in force; false where ignored, as it stays
+    struct sigaction saved[NSIG]; // each watched signal's disposition
+    bool handled[NSIG];           // the read's handler is in force; false where ignored
     sigset_t watched;
-    sigset_t before; // the mask before the read, in force during its waits
+    sigset_t mask; // the mask before the read, in force during its waits
 };
 
 SignalGuard guard;
-volatile std::sig_atomic_t noted[NSIG]; // the signals that came during the read
+volatile std::sig_atomic_t caught[NSIG]; // the signals that came during the read
 
-extern "C" void note_signal(int signal) {
-    noted[signal] = 1;
+extern "C" void catch_signal(int signal) {
+    caught[signal] = 1;
 }
 
-// Blocks every watched signal, then puts a handler that only notes it in force for each one
-// that is not ignored. From here on a signal is delivered only while the read waits, and all
-// else, restoring the terminal among it, happens on the read's own path.
-void block_signals() {
+// Blocks every watched signal, then puts a handler that catches it in force for each one that
+// is not ignored, as it stays. From here on a signal is delivered only while it is unblocked,
+// and all else, restoring the terminal among it, happens on the read's own path.
+void catch_signals() {
     (void)::sigemptyset(&guard.watched);
     for_each_watched_signal([](int signal) { (void)::sigaddset(&guard.watched, signal); });
-    (void)::sigprocmask(SIG_BLOCK, &guard.watched, &guard.before);
+    (void)::sigprocmask(SIG_BLOCK, &guard.watched, &guard.mask);
     for_each_watched_signal([](int signal) {
-        noted[signal] = 0;
-        guard.caught[signal] = false;
-        if (::sigaction(signal, nullptr, &guard.previous[signal]) != 0 ||
-            guard.previous[signal].sa_handler == SIG_IGN) {
+        caught[signal] = 0;
+        guard.handled[signal] = false;
+        if (::sigaction(signal, nullptr, &guard.saved[signal]) != 0 ||
+            guard.saved[signal].sa_handler == SIG_IGN) {
             return;
         }
         struct sigaction action {};
-        action.sa_handler = note_signal;
+        action.sa_handler = catch_signal;
         (void)::sigemptyset(&action.sa_mask);
         action.sa_flags = 0; // no SA_RESTART: the signal ends the wait
-        guard.caught[signal] = ::sigaction(signal, &action, nullptr) == 0;
+        guard.handled[signal] = ::sigaction(signal, &action, nullptr) == 0;
     });
 }
 
-// Puts back what each signal did before, then the mask. A signal that the handler noted is no
-// longer pending: raise_noted_signals sends it again.
-void release_signals() {
+// Puts back what each signal did before, then the mask. A caught signal is no longer pending:
+// resend_caught_signals sends it again.
+void restore_signals() {
     for_each_watched_signal([](int signal) {
-        if (guard.caught[signal]) {
-            (void)::sigaction(signal, &guard.previous[signal], nullptr);
-            guard.caught[signal] = false;
+        if (guard.handled[signal]) {
+            (void)::sigaction(signal, &guard.saved[signal], nullptr);
         }
     });
-    (void)::sigprocmask(SIG_SETMASK, &guard.before, nullptr);
+    (void)::sigprocmask(SIG_SETMASK, &guard.mask, nullptr);
 }
 
-bool any_signal_noted() {
+bool any_signal_caught() {
     bool any = false;
-    for_each_watched_signal([&](int signal) { any = any || noted[signal] != 0; });
+    for_each_watched_signal([&](int signal) { any = any || caught[signal] != 0; });
     return any;
 }
 
-// Lets each signal that came during the read take its course, as it would have without the
-// read: an ending one ends the program here, a stopping one stops it until it goes on.
-void raise_noted_signals() {
+// Sends each caught signal again, now that its disposition is back: an ending one ends the
+// program here, a stopping one stops it until it goes on.
+void resend_caught_signals() {
     for_each_watched_signal([](int signal) {
-        if (noted[signal] != 0) {
-            noted[signal] = 0;
+        if (caught[signal] != 0) {
+            caught[signal] = 0;
             (void)::raise(signal);
         }
     });
 }
 
-// Makes one call with the watched signals let through, for a call that may raise one itself
-// (a background job's tcsetattr raises SIGTTOU, its read SIGTTIN, a write to a pipe that
-// nobody reads SIGPIPE) or wait: the signal then ends the call with EINTR. errno is the call's.
-template <typename Call> auto with_signals_let_through(Call call) {
-    (void)::sigprocmask(SIG_SETMASK, &guard.before, nullptr);
+// Makes one system call with the watched signals unblocked, for a call that may raise one itself
+// (a background job's tcsetattr raises SIGTTOU, its read SIGTTIN, a write to a pipe that nobody
+// reads SIGPIPE) or wait: a caught signal then ends the call with EINTR. errno is the call's.
+template <typename Call> auto with_signals_unblocked(Call call) {
+    (void)::sigprocmask(SIG_SETMASK, &guard.mask, nullptr);
     const auto result = call();
     const int error = errno;
     (void)::sigprocmask(SIG_BLOCK, &guard.watched, nullptr);
@@ -182,42 +192,61 @@ template <typename Call> auto with_signals_let_through(Call call) {
     return result;
 }
 
-// Waits until fd is ready for events with the watched signals let through: ppoll sets the mask
-// and waits in one step, so no signal can come between the two unseen. False when a watched
-// signal came. A poll that fails in itself (no descriptor may be open) returns true: the call
-// that follows waits in its stead, with the signals let through as well.
-bool wait_watching(int fd, short events) {
+// After a signal was caught during a read at a changed terminal: true when the read must stop
+// there. A SIGCONT alone is a reason to look, not to start again: while the settings in force
+// are still ours, the read goes on with what was typed, and the SIGCONT is forgotten. Only
+// when someone has changed them (a shell after SIGSTOP) does the read stop and ask anew.
+bool read_interrupted(const termios& ours) {
+    bool other_than_sigcont = false;
+    for_each_watched_signal([&](int signal) {
+        other_than_sigcont = other_than_sigcont || (signal != SIGCONT && caught[signal] != 0);
+    });
+    termios now{};
+    if (other_than_sigcont || ::tcgetattr(STDIN_FILENO, &now) != 0 || !same_settings(now, ours)) {
+        return true;
+    }
+    caught[SIGCONT] = 0;
+    return false;
+}
+
+// Waits until fd is ready for events with the watched signals unblocked: ppoll sets the mask
+// and waits in one step, so no signal can come between the two unseen. False when the read
+// must stop for a caught signal. A poll that fails in itself (no descriptor may be open)
+// returns true: the call that follows waits in its stead, with the signals unblocked as well.
+bool wait_watching(int fd, short events, const termios& ours) {
     pollfd ready{fd, events, 0};
     for (;;) {
-        const int result = ::ppoll(&ready, 1, nullptr, &guard.before);
-        if (any_signal_noted()) {
+        const int result = ::ppoll(&ready, 1, nullptr, &guard.mask);
+        const int error = errno;
+        if (any_signal_caught() && read_interrupted(ours)) {
             return false;
         }
-        if (result >= 0 || (errno != EINTR && errno != EAGAIN)) {
+        if (result > 0 || (result < 0 && !means_wait(error))) {
             return true;
         }
     }
 }
 
-// Writes the prompt of a read at a changed terminal. False when a watched signal came first,
-// also while standard output could take nothing (a pipe that nobody drains). A failure to
-// write is not told here: standard output fails the same way at the next write.
-bool write_prompt(std::string_view prompt) {
+// Writes the prompt of a read at a changed terminal. False when the read must stop for a
+// caught signal, also while standard output could take nothing (a pipe that nobody drains). A
+// failure to write is not told here: standard output fails the same way at the next write.
+bool write_prompt(std::string_view prompt, const termios& ours) {
     const char* data = prompt.data();
     std::size_t size = prompt.size();
     while (size > 0) {
-        if (!wait_watching(STDOUT_FILENO, POLLOUT)) {
+        if (!wait_watching(STDOUT_FILENO, POLLOUT, ours)) {
             return false;
         }
         const ssize_t written =
-            with_signals_let_through([&] { return ::write(STDOUT_FILENO, data, size); });
-        if (any_signal_noted()) {
+            with_signals_unblocked([&] { return ::write(STDOUT_FILENO, data, size); });
+        const int error = errno;
+        if (any_signal_caught() && read_interrupted(ours)) {
             return false;
         }
         if (written >= 0) {
             data += written;
             size -= static_cast<std::size_t>(written);
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+        } else if (!means_wait(error)) {
             return true;
         }
     }
@@ -228,12 +257,12 @@ bool write_prompt(std::string_view prompt) {
 // 0, also when a signal ended the wait, or the errno value of a poll that cannot wait.
 int wait_until_ready(int fd, short events) {
     pollfd ready{fd, events, 0};
-    return ::poll(&ready, 1, -1) < 0 && errno != EINTR && errno != EAGAIN ? errno : 0;
+    return ::poll(&ready, 1, -1) < 0 && !means_wait(errno) ? errno : 0;
 }
 
-// One read(2), waited for: a descriptor in non-blocking mode gives EAGAIN or EWOULDBLOCK and
-// is read again once poll(2) says so, and a signal means read again. 0 bytes from a terminal
-// that has gone away are a read error, EIO, not the end of the input.
+// One read(2), waited for: a descriptor in non-blocking mode is read again once poll(2) says
+// so, and a signal means read again. 0 bytes from a terminal that has hung up are a read error,
+// EIO, not the end of the input.
 InputRead read_once(int fd, char* buffer, std::size_t capacity) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, capacity);
@@ -241,13 +270,13 @@ InputRead read_once(int fd, char* buffer, std::size_t capacity) {
             return InputRead{static_cast<std::size_t>(got), 0};
         }
         if (got == 0) {
-            return InputRead{0, terminal_gone(fd) ? EIO : 0};
+            return InputRead{0, hung_up(fd) ? EIO : 0};
+        }
+        if (!means_wait(errno)) {
+            return InputRead{0, errno};
         }
         if (errno == EINTR) {
             continue;
-        }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return InputRead{0, errno};
         }
         const int error = wait_until_ready(fd, POLLIN);
         if (error != 0) {
@@ -256,87 +285,128 @@ InputRead read_once(int fd, char* buffer, std::size_t capacity) {
     }
 }
 
-// read_once for a read at a changed terminal: the wait lets the watched signals through.
-// False when a watched signal came before the read had its bytes.
-bool read_watching(char* buffer, std::size_t capacity, InputRead& got) {
+// read_once for a read at a changed terminal: the wait unblocks the watched signals. False
+// when the read must stop for a caught signal before it had its bytes.
+bool read_watching(char* buffer, std::size_t capacity, const termios& ours, InputRead& got) {
     for (;;) {
-        if (!wait_watching(STDIN_FILENO, POLLIN)) {
+        if (!wait_watching(STDIN_FILENO, POLLIN, ours)) {
             return false;
         }
         const ssize_t count =
-            with_signals_let_through([&] { return ::read(STDIN_FILENO, buffer, capacity); });
+            with_signals_unblocked([&] { return ::read(STDIN_FILENO, buffer, capacity); });
+        const int error = errno;
         if (count > 0) {
             got = InputRead{static_cast<std::size_t>(count), 0};
             return true;
         }
         if (count == 0) {
-            got = InputRead{0, terminal_gone(STDIN_FILENO) ? EIO : 0};
+            got = InputRead{0, hung_up(STDIN_FILENO) ? EIO : 0};
             return true;
         }
-        if (any_signal_noted()) {
+        if (any_signal_caught() && read_interrupted(ours)) {
             return false;
         }
-        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-            got = InputRead{0, errno};
+        if (!means_wait(error)) {
+            got = InputRead{0, error};
             return true;
         }
     }
 }
 
+// Whether this job may change the terminal's settings: in the foreground process group, or
+// where SIGTTOU was ignored from the start, as the system then lets a background job do.
+bool may_change_terminal() {
+    return in_foreground() || !guard.handled[SIGTTOU];
+}
+
+// Takes back what change did, on top of the settings in force now, so that a change made
+// meanwhile by someone else stays. With the signals unblocked: should the job be in the
+// background after all, the call raises SIGTTOU and changes nothing.
+void restore_settings(const termios& saved, const TerminalChange& change) {
+    termios now{};
+    if (::tcgetattr(STDIN_FILENO, &now) != 0) {
+        return;
+    }
+    const termios restored = restored_settings(now, saved, change);
+    if (same_settings(restored, now)) {
+        return; // nothing to take back: no call, so no change at all
+    }
+    (void)with_signals_unblocked([&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &restored); });
+}
+
 // What a read at a changed terminal found.
-enum class Terminal {
-    none,    // standard input is no terminal: nothing was changed, written or read
-    gone,    // standard input is a terminal that has gone away
-    answered // got holds what the read gave
+enum class TerminalOutcome {
+    no_terminal, // standard input is no terminal: nothing was changed, written or read
+    hung_up,     // standard input is a terminal that has hung up
+    answered     // got holds what the read gave
 };
 
-struct ChangedRead {
-    Terminal terminal;
+struct TerminalRead {
+    TerminalOutcome outcome;
     InputRead got;
 };
 
-// Reads standard input once with the terminal changed as change says, writing prompt once the
-// change is in force. Each attempt runs in this order:
-//  1. block the watched signals and put the handlers in force that only note them;
-//  2. change the settings (in the background that raises SIGTTOU, and the job stops before it
-//     has changed anything);
-//  3. write the prompt, and wait for input and read it, with the signals let through during
-//     each wait;
-//  4. where a signal ended the wait, drop what was typed but not read, so that half a password
-//     never reaches the next program that reads the terminal;
-//  5. restore what step 2 changed, then the handlers and the mask;
-//  6. raise the noted signals: an ending one ends the program there, with the terminal
-//     restored; after a stop (SIGTSTP, SIGTTIN, SIGTTOU, SIGSTOP) the next attempt asks anew,
-//     with the settings read again, since the shell may have changed them.
-// A signal that comes once the bytes are read takes its course as well, and the answer stays.
-ChangedRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::string_view prompt,
-                                     const TerminalChange& change) {
-    for (;;) {
-        termios saved{};
-        if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
-            return ChangedRead{errno == EIO ? Terminal::gone : Terminal::none, InputRead{}};
+// Reads standard input once with the terminal changed as change says: platform_read_secret
+// (console/platform.h) says what the user sees. prompt is written at the first attempt where
+// show_prompt says so, and at every attempt after it.
+TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::string_view prompt,
+                                      bool show_prompt, const TerminalChange& change) {
+    termios saved{};   // the settings to go back to
+    termios ours{};    // the settings as the last attempt put them in force
+    bool made = false; // whether the last attempt changed the settings
+    for (bool first = true;; first = false) {
+        // 1. Read the settings in force. Where they are still ours (the job was stopped and
+        //    nobody reset them), the settings to go back to stay those from before.
+        termios now{};
+        if (::tcgetattr(STDIN_FILENO, &now) != 0) {
+            return {errno == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
+        }
+        if (!made || !same_settings(now, ours)) {
+            saved = now;
         }
         const termios changed = changed_settings(saved, change);
-        block_signals();
-        const bool is_changed = with_signals_let_through(
+        // 2. Block the watched signals and catch them.
+        catch_signals();
+        // 3. Change the settings with the signals unblocked: in the background that raises
+        //    SIGTTOU, and the job stops before it has changed anything.
+        made = with_signals_unblocked(
             [&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &changed) == 0; });
+        if (made && ::tcgetattr(STDIN_FILENO, &ours) != 0) {
+            ours = changed;
+        }
+        // 4. A signal caught during the change ends the attempt.
+        bool going_on = !any_signal_caught() || !read_interrupted(ours);
+        // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
+        //    showed it, and after every stop.
+        if (going_on && (show_prompt || !first)) {
+            going_on = write_prompt(prompt, ours);
+        }
+        // 6. Wait for the answer and read it, with the signals unblocked during each wait.
         InputRead got{};
-        const bool answered =
-            !any_signal_noted() && write_prompt(prompt) && read_watching(buffer, capacity, got);
-        if ((!answered || (change.whole_burst && got.size > 0)) && in_foreground()) {
+        const bool answered = going_on && read_watching(buffer, capacity, ours, got);
+        // 7. Where a signal ended the read, drop what was typed but not read, so that half a
+        //    password never reaches the next program that reads the terminal; only in the
+        //    foreground process group, whose input it is.
+        if (!answered && in_foreground()) {
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
-        termios now{};
-        if (is_changed && ::tcgetattr(STDIN_FILENO, &now) == 0) {
-            const termios restored = restored_settings(now, saved, change);
-            if (!same_settings(restored, now)) {
-                (void)::tcsetattr(STDIN_FILENO, TCSANOW, &restored);
-            }
+        // 8. At the key wait, drop the rest of the key press: an escape sequence, a second
+        //    byte of UTF-8.
+        if (answered && change.whole_burst && got.size > 0 && in_foreground()) {
+            (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
-        release_signals();
-        raise_noted_signals();
+        // 9. Restore what step 3 changed, and only from where the terminal may be changed: a
+        //    job in the background leaves it to the foreground's program.
+        if (made && may_change_terminal()) {
+            restore_settings(saved, change);
+        }
+        // 10. Put back the signals' dispositions and the mask.
+        restore_signals();
+        // 11. Resend the caught signals: an ending one ends the program here, the terminal
+        //     restored; after a stop the next attempt asks anew.
+        resend_caught_signals();
         if (answered) {
-            return ChangedRead{Terminal::answered, got};
+            return {TerminalOutcome::answered, got};
         }
     }
 }
@@ -351,11 +421,11 @@ int write_all(int fd, const char* data, std::size_t size) {
             size -= static_cast<std::size_t>(written);
             continue;
         }
+        if (!means_wait(errno)) {
+            return errno;
+        }
         if (errno == EINTR) {
             continue;
-        }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return errno;
         }
         const int error = wait_until_ready(fd, POLLOUT);
         if (error != 0) {
@@ -371,12 +441,16 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     return read_once(STDIN_FILENO, buffer, capacity);
 }
 
-InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt) {
-    const ChangedRead read = read_at_changed_terminal(buffer, capacity, prompt, HIDDEN_TYPING);
-    if (read.terminal == Terminal::answered) {
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt,
+                               bool show_prompt) {
+    const TerminalRead read =
+        read_at_changed_terminal(buffer, capacity, prompt, show_prompt, HIDDEN_TYPING);
+    if (read.outcome == TerminalOutcome::answered) {
         return read.got;
     }
-    (void)write_all(STDOUT_FILENO, prompt.data(), prompt.size());
+    if (show_prompt) {
+        (void)write_all(STDOUT_FILENO, prompt.data(), prompt.size());
+    }
     return read_once(STDIN_FILENO, buffer, capacity);
 }
 
@@ -391,20 +465,11 @@ void platform_write_error(const char* data, std::size_t size) {
 // There is no "pause" command here. At a terminal the program asks for a key and waits for
 // one press, with the terminal switched to byte-at-a-time input without echo just for that
 // wait, from before the prompt shows. A pipe or a file has no key to give, so then nothing is
-// written and nothing awaited.
-int platform_wait_for_key() {
+// written and nothing awaited; nor from a terminal that has hung up.
+void platform_wait_for_key() {
     char key = 0;
-    const ChangedRead read = read_at_changed_terminal(&key, 1, KEY_PROMPT, SINGLE_KEYS);
-    switch (read.terminal) {
-    case Terminal::none:
-        return 0;
-    case Terminal::gone:
-        return EIO;
-    case Terminal::answered:
-        break;
-    }
-    if (read.got.size > 0) {
+    const TerminalRead read = read_at_changed_terminal(&key, 1, KEY_PROMPT, true, SINGLE_KEYS);
+    if (read.outcome == TerminalOutcome::answered && read.got.size > 0) {
         (void)write_all(STDOUT_FILENO, "\n", 1);
     }
-    return read.got.error;
 }

@@ -76,10 +76,25 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     return read_once(buffer, capacity);
 }
 
+// The line break that ends a hidden answer, for the console's screen alone: the echo that the
+// typing did not get. Standard output may be a file, whose bytes are the dialogue's.
+void end_hidden_line_on_screen() {
+    HANDLE screen = ::CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+    if (screen == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    DWORD written = 0;
+    (void)::WriteConsoleA(screen, "\r\n", 2, &written, nullptr);
+    (void)::CloseHandle(screen);
+}
+
 // A secret typed at a console is not echoed; the echo goes off before the prompt shows, and
-// the line break is written after the answer, so the screen looks as it would with the answer
-// blanked out. A console has no stop signal, so a read once begun is never asked anew.
-InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt) {
+// the line break is shown on the screen after the answer, so the screen looks as it would
+// with the answer blanked out. A console has no stop signal, so a read once begun is never
+// asked anew, and show_prompt alone says whether the prompt is written.
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt,
+                               bool show_prompt) {
     HANDLE console = ::GetStdHandle(STD_INPUT_HANDLE);
     DWORD saved = 0;
     bool hidden = false;
@@ -91,12 +106,14 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
             (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
         }
     }
-    (void)write_all(1, prompt.data(), prompt.size());
+    if (show_prompt) {
+        (void)write_all(1, prompt.data(), prompt.size());
+    }
     const InputRead got = read_once(buffer, capacity);
     if (hidden) {
         (void)::SetConsoleMode(console, saved);
         (void)::SetConsoleCtrlHandler(give_console_back, FALSE);
-        (void)write_all(1, "\n", 1);
+        end_hidden_line_on_screen();
     }
     return got;
 }
@@ -111,7 +128,6 @@ void platform_write_error(const char* data, std::size_t size) {
 
 // The command interpreter's "pause" asks for a key and waits for it; its result does not
 // matter, the program ends all the same.
-int platform_wait_for_key() {
+void platform_wait_for_key() {
     (void)std::system("pause");
-    return 0;
 }

@@ -25,7 +25,8 @@ struct InputBuffer {
 // The secret being read by read_secret_int, if any.
 struct SecretRead {
     bool active;
-    std::string_view prompt; // not yet written; written by the first read that has to wait
+    std::string_view prompt; // written by the first read that has to wait, and after a stop
+    bool shown;              // the prompt has been written
     std::size_t start;       // where in the input buffer the secret's bytes begin
 };
 
@@ -56,8 +57,8 @@ void wipe(char* bytes, std::size_t size) {
         // What the buffer holds of the secret is all taken by now.
         wipe(input.bytes + secret.start, input.filled - secret.start);
         secret.start = 0;
-        got = platform_read_secret(input.bytes, INPUT_BUFFER_SIZE, secret.prompt);
-        secret.prompt = {};
+        got = platform_read_secret(input.bytes, INPUT_BUFFER_SIZE, secret.prompt, !secret.shown);
+        secret.shown = true;
     } else {
         got = platform_read_input(input.bytes, INPUT_BUFFER_SIZE);
     }
@@ -248,10 +249,10 @@ IntRead read_int() {
 }
 
 IntRead read_secret_int(std::string_view prompt) {
-    secret = SecretRead{true, prompt, input.next};
+    secret = SecretRead{true, prompt, false, input.next};
     const IntRead answer = read_int();
     // An answer that was already in the buffer needed no wait: the prompt goes out as usual.
-    if (!secret.prompt.empty()) {
+    if (!secret.shown) {
         write_text(secret.prompt);
     }
     wipe(input.bytes + secret.start, input.next - secret.start);
@@ -310,10 +311,7 @@ bool input_has_ended() {
 
 void wait_for_key_at_end() {
     flush_output();
-    const int error = platform_wait_for_key();
-    if (input.error == 0) {
-        input.error = error;
-    }
+    platform_wait_for_key();
 }
 
 int finish_console() {

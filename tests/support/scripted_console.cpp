@@ -79,9 +79,12 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     return InputRead{count, count == 0 ? input_error : 0};
 }
 
-InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt) {
+InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_view prompt,
+                               bool show_prompt) {
     ++hidden_reads;
-    output.append(prompt);
+    if (show_prompt) {
+        output.append(prompt);
+    }
     return platform_read_input(buffer, capacity);
 }
 
@@ -95,7 +98,6 @@ void platform_write_error(const char* data, std::size_t size) {
     errors.append(data, size);
 }
 
-int platform_wait_for_key() {
+void platform_wait_for_key() {
     ++key_waits;
-    return 0;
 }

@@ -469,6 +469,78 @@ TEST_F(Terminal, SigstopThenFgPutsTheReadsSettingsBack) {
     }
 }
 
+// SIGSTOP, then the shell takes the foreground and something there reads hidden (read -s in
+// bash, stty -echo), and the stopped program is continued from outside (kill -CONT, a job
+// manager): in the background it changes nothing, the restore included, so that the other
+// program's typing stays hidden. It stops as a background job that wants the terminal does,
+// and once fg gives it the foreground it asks anew.
+TEST_F(Terminal, AJobContinuedInTheBackgroundLeavesTheTerminalAlone) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        kill(session.pid, SIGSTOP);
+        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        termios hidden_elsewhere = before;
+        hidden_elsewhere.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        set_settings(session, hidden_elsewhere);
+        kill(session.pid, SIGCONT);
+        ASSERT_TRUE(wait_for_stop(session, SIGTTOU)) << "the job did not stop for tty output";
+        EXPECT_TRUE(same_settings(hidden_elsewhere, settings(session)))
+            << "the job changed the terminal from the background";
+        set_settings(session, before);
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
+    }
+}
+
+// After an empty line, or blanks ended by Ctrl+D, the hidden read still waits for the
+// password, unprompted; a stop then brings the prompt back once the program has the
+// foreground again, whichever read of the answer it is.
+TEST_F(Terminal, AStopAfterABlankLineAtAHiddenPromptAsksAnew) {
+    for (const std::string blank : {"\n", "  \x04"}) {
+        SCOPED_TRACE(testing::PrintToString(blank));
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_TRUE(type(session, blank));
+        read_for_a_while(session);
+        EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked again unstopped";
+        ASSERT_TRUE(type(session, "\x1a"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+    }
+}
+
+// A SIGCONT that follows no stop (kill -CONT of a running program) is a reason to look, not
+// to start again: the settings in force are still the read's own, so what was typed before it
+// still counts, and nothing is written again.
+TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        const std::size_t half = PASSWORD.size() / 2;
+        if (!read->one_key) {
+            ASSERT_TRUE(type(session, PASSWORD.substr(0, half)));
+            let_typing_arrive();
+        }
+        kill(session.pid, SIGCONT);
+        read_for_a_while(session);
+        EXPECT_TRUE(still_running(session));
+        EXPECT_EQ(count_of(session.seen, prompt_of(*read)), 1U) << "the prompt came again";
+        EXPECT_TRUE(changed_for(*read, settings(session)));
+        if (read->one_key) {
+            ASSERT_NO_FATAL_FAILURE(press_the_key());
+            continue;
+        }
+        ASSERT_TRUE(type(session, PASSWORD.substr(half) + "\n"));
+        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "what was typed first was lost";
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+    }
+}
+
 // Standard output a pipe that nobody drains (a pager waiting for a key): the prompt of a
 // hidden read cannot be written, and still every signal takes its course with the terminal
 // restored first.
@@ -521,19 +593,27 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
     }
 }
 
-// The terminal goes away (its controlling side is closed) while no signal reaches the
-// program, as when the shell was disowned or killed: wherever the program waits, that is a
-// read error. The dialogue ends as at the end of input, the error is told, and the status is 1.
-TEST_F(Terminal, ATerminalThatGoesAwayIsAReadErrorWhereverTheProgramWaits) {
+// The terminal hangs up (its controlling side is closed) while no signal reaches the program,
+// as when the shell was disowned or killed: at the menu and at a password that is a read
+// error; the dialogue ends as at the end of input, the error is told, and the status is 1. At
+// the key wait, which stands in for "pause", whose result does not count, the program ends as
+// after the key: status 0, and nothing said.
+TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
     const struct {
         const char* note;
         std::vector<Step> steps;
         bool stopped; // stopped by Ctrl+Z there, then continued once the terminal is gone
+        int status;
+        std::string errors;
     } places[] = {
-        {"at the menu", {}, false},
-        {"at the hidden password", {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}, false},
-        {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false},
-        {"at the menu, stopped", {}, true},
+        {"at the menu", {}, false, 1, READ_ERROR},
+        {"at the hidden password",
+         {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}},
+         false,
+         1,
+         READ_ERROR},
+        {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false, 0, ""},
+        {"at the menu, stopped", {}, true, 1, READ_ERROR},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.note);
@@ -551,8 +631,8 @@ TEST_F(Terminal, ATerminalThatGoesAwayIsAReadErrorWhereverTheProgramWaits) {
             kill(session.pid, SIGCONT);
         }
         ASSERT_TRUE(wait_for_end(session));
-        EXPECT_TRUE(exited_with(session, 1));
-        EXPECT_EQ(session_errors(session), READ_ERROR);
+        EXPECT_TRUE(exited_with(session, place.status));
+        EXPECT_EQ(session_errors(session), place.errors);
     }
 }
 
