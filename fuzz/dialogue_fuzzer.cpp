@@ -1,48 +1,65 @@
-// libFuzzer harness: arbitrary bytes as standard input to the whole dialogue, run in process.
+// libFuzzer harness: arbitrary bytes as standard input to the whole dialogue, run in process and
+// compared byte for byte with the plain model of the dialogue.
 #include "console/console.h"
+#include "estravoline_config.h"
 #include "menu/menu.h"
+#include "plain_dialogue.h"
 #include "scripted_console.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view CLOSING_LINE = "\n\n\n FINE DEL PROGRAMMA\n\n";
-
-bool ends_with_closing_line(const std::string& text) {
-    return text.size() >= CLOSING_LINE.size() &&
-           std::string_view(text).substr(text.size() - CLOSING_LINE.size()) == CLOSING_LINE;
+// Says which check broke, with the input that broke it, then aborts, so that libFuzzer keeps
+// the input.
+[[noreturn]] void fail(std::string_view input, const std::string& what) {
+    (void)std::fprintf(stderr, "dialogue_fuzzer: %s\ninput (%zu bytes): \"%s\"\n", what.c_str(),
+                       input.size(), escaped(input).c_str());
+    std::abort();
 }
 
-// Says which check broke, then aborts, so that libFuzzer keeps the input.
-[[noreturn]] void fail(const char* what) {
-    (void)std::fprintf(stderr, "dialogue_fuzzer: %s\n", what);
-    std::abort();
+// The sizes of the reads that hand the input out, random but the same for the same input: most
+// of a few bytes, so that the reader's refills fall everywhere, some of a whole line or more.
+std::vector<std::size_t> read_sizes(std::string_view input) {
+    std::uint64_t state = 14695981039346656037ULL; // FNV-1a of the input, the generator's seed
+    for (const char c : input) {
+        state = (state ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    std::vector<std::size_t> sizes;
+    for (int read = 0; read < 16; ++read) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto draw = static_cast<std::size_t>(state >> 33U);
+        sizes.push_back(draw % 4 == 0 ? 1 + draw % 300 : 1 + draw % 8);
+    }
+    return sizes;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const PlainRun expected = plain_dialogue(input, initial_password);
     // Every run starts from a fresh program, so that its result never depends on the inputs
-    // before it. Odd sizes are handed out a byte per read, to cross the reader's refills
-    // everywhere.
-    start_run(std::string_view(reinterpret_cast<const char*>(data), size),
-              size % 2 == 1 ? 1 : size + 1);
+    // before it.
+    start_run(input);
+    script_chunk_sizes(read_sizes(input));
     const int status = run_main_menu();
-    // The run ends with status 0 and the closing line; it waits for a key exactly when it
-    // ended on choice 0, never when the input ran out.
     if (status != 0) {
-        fail("the exit status is not 0");
+        fail(input, "the exit status is " + std::to_string(status) + ", not 0");
     }
-    if (!ends_with_closing_line(scripted_output())) {
-        fail("the output does not end with the closing line");
+    const std::string difference = first_difference(scripted_output(), expected.output);
+    if (!difference.empty()) {
+        fail(input, "the output is not the plain dialogue's: " + difference);
     }
-    if (input_has_ended() == (scripted_key_waits() == 1)) {
-        fail(input_has_ended() ? "it waited for a key although the input had ended"
-                               : "it ended on choice 0 without waiting for a key");
+    // It waits for a key exactly when it ended on choice 0, never when the input ran out.
+    if ((scripted_key_waits() == 1) != expected.waited_for_key) {
+        fail(input, expected.waited_for_key ? "it ended on choice 0 without waiting for a key"
+                                            : "it waited for a key although the input had ended");
     }
     return 0;
 }

@@ -7,12 +7,16 @@
 #include "menu/menu.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 std::string input;
 std::size_t input_taken = 0;
 std::size_t input_chunk = 0;
+std::vector<std::size_t> chunk_sizes; // when not empty: the size of each read in turn, cycled
+std::size_t reads = 0;
 std::string output;
 int write_calls = 0;
 int hidden_reads = 0;
@@ -28,6 +32,13 @@ void script_input_error(int error) {
     input_error = error;
 }
 
+void script_chunk_sizes(std::vector<std::size_t> sizes) {
+    for (std::size_t& size : sizes) {
+        size = std::max<std::size_t>(size, 1);
+    }
+    chunk_sizes = std::move(sizes);
+}
+
 void start_run(std::string_view bytes, std::size_t chunk) {
     // Each module puts back its own state.
     reset_console();
@@ -36,6 +47,8 @@ void start_run(std::string_view bytes, std::size_t chunk) {
     input.assign(bytes);
     input_taken = 0;
     input_chunk = chunk == 0 ? 1 : chunk;
+    chunk_sizes.clear();
+    reads = 0;
     output.clear();
     write_calls = 0;
     hidden_reads = 0;
@@ -71,7 +84,9 @@ std::string_view scripted_read_buffer() {
 }
 
 InputRead platform_read_input(char* buffer, std::size_t capacity) {
-    const std::size_t count = std::min({capacity, input_chunk, input.size() - input_taken});
+    const std::size_t chunk =
+        chunk_sizes.empty() ? input_chunk : chunk_sizes[reads++ % chunk_sizes.size()];
+    const std::size_t count = std::min({capacity, chunk, input.size() - input_taken});
     input.copy(buffer, count, input_taken);
     input_taken += count;
     read_buffer = buffer;

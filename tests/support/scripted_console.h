@@ -4,12 +4,17 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Starts a run as the program starts, every module back in its state then and the start-up
 // reset done, whose input will be bytes, handed out at most chunk bytes per read (a terminal
 // hands out a line at a time); output so far is dropped. A test may run run_main_menu on it,
 // which resets once more, or call the modules directly.
 void start_run(std::string_view bytes, std::size_t chunk = 1U << 20U);
+
+// Hands the input out in reads of these sizes, one after the other and then again from the
+// first, instead of the chunk that start_run was given; call it after start_run.
+void script_chunk_sizes(std::vector<std::size_t> sizes);
 
 // Makes the read after the script's last byte fail with error (an errno value) instead of
 // giving the end of input; call it after start_run.
