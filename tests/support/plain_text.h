@@ -2,6 +2,8 @@
 // comparison of long outputs that says where they first differ.
 #pragma once
 
+#include "plain_dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,13 +19,9 @@ template <typename... Values> std::string printf_text(const char* format, Values
 
 // Two outputs that may be megabytes long: equal, or where they first differ.
 inline testing::AssertionResult same_output(const std::string& got, const std::string& expected) {
-    const auto differ = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
-    if (differ.first == got.end() && differ.second == expected.end()) {
+    const std::string difference = first_difference(got, expected);
+    if (difference.empty()) {
         return testing::AssertionSuccess();
     }
-    const auto at = static_cast<std::size_t>(differ.first - got.begin());
-    return testing::AssertionFailure()
-           << got.size() << " bytes instead of " << expected.size()
-           << ", the first difference at byte " << at << ": \"" << got.substr(at, 40)
-           << "\" instead of \"" << expected.substr(at, 40) << "\"";
+    return testing::AssertionFailure() << difference;
 }

@@ -26,11 +26,13 @@ using testing::AssertionSuccess;
 
 namespace {
 
-// One report of the stand-in shell on the job report pipe.
+// One report of the stand-in shell on the job report pipe: a JobEvent, or the first report,
+// STARTED, whose value is the job's pid.
 struct Report {
     int kind;
     int value;
 };
+constexpr int STARTED = -1;
 
 // In the child: default signal handling, as at a shell prompt, but for the signals that the
 // launch ignores; no core files from SIGQUIT; then the program.
@@ -75,7 +77,7 @@ void report(int fd, int kind, int value) {
 // reports every stop, continuation and the end of the job, as a shell's wait would see them.
 // It ignores SIGHUP, as after disown, so that a closed terminal reaches the job alone.
 [[noreturn]] void run_shell(pid_t job, int commands, int reports) {
-    report(reports, JobEvent::done, job);
+    report(reports, STARTED, job);
     for (;;) {
         pollfd command{commands, POLLIN, 0};
         char what = 0;
@@ -184,10 +186,19 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         return AssertionFailure() << "openpty or pipe: " << std::strerror(errno);
     }
     termios start{};
-    tcgetattr(terminal, &start);
+    if (tcgetattr(terminal, &start) != 0) {
+        return AssertionFailure() << "tcgetattr: " << std::strerror(errno);
+    }
     start.c_lflag |= launch.local_flags;
-    tcsetattr(terminal, TCSANOW, &start);
+    if (tcsetattr(terminal, TCSANOW, &start) != 0) {
+        return AssertionFailure() << "tcsetattr: " << std::strerror(errno);
+    }
+    session.controller = controller;
+    session.terminal = terminal;
     session.shell = fork();
+    if (session.shell < 0) {
+        return AssertionFailure() << "fork of the stand-in shell: " << std::strerror(errno);
+    }
     if (session.shell == 0) {
         close(controller);
         close(reports[0]);
@@ -198,6 +209,9 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
             _exit(126);
         }
         const pid_t job = fork();
+        if (job < 0) {
+            _exit(125); // no report comes: the test says that the shell did not start its job
+        }
         if (job == 0) {
             close(reports[1]);
             close(commands[0]);
@@ -220,10 +234,8 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     }
     close(reports[1]);
     close(commands[0]);
-    session.controller = controller;
     session.to_program = controller;
     session.from_program = controller;
-    session.terminal = terminal;
     session.job_report = reports[0];
     session.shell_commands = commands[1];
     if (launch.hold != nullptr) {
@@ -238,9 +250,9 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         session.output_fill = output[1];
         session.errors = errors[0];
     }
-    JobEvent started{};
-    if (!next_event(session, started) || started.kind != JobEvent::done) {
-        return AssertionFailure() << "the stand-in shell did not report the program's pid";
+    Report started{};
+    if (!read_exactly(session.job_report, &started, sizeof started) || started.kind != STARTED) {
+        return AssertionFailure() << "the stand-in shell did not start the program";
     }
     session.pid = started.value;
     return AssertionSuccess();
@@ -283,7 +295,10 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool 
 }
 
 AssertionResult shell_command(Session& session, const std::string& command) {
-    const char what = command == "fg" ? 'f' : command == "bg" ? 'b' : 't';
+    if (command != "fg" && command != "bg" && command != "take") {
+        return AssertionFailure() << "the stand-in shell knows no \"" << command << "\"";
+    }
+    const char what = command[0];
     if (write(session.shell_commands, &what, 1) != 1) {
         return AssertionFailure() << "could not tell the shell " << command;
     }
@@ -497,31 +512,76 @@ AssertionResult run_steps(Session& session, const std::vector<Step>& steps) {
     return AssertionSuccess();
 }
 
-termios settings(const Session& session) {
+AssertionResult read_settings(const Session& session, termios& now) {
+    if (tcgetattr(session.terminal, &now) != 0) {
+        return AssertionFailure() << "tcgetattr of the terminal: " << std::strerror(errno);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult set_settings(const Session& session, const termios& wanted) {
+    if (tcsetattr(session.terminal, TCSANOW, &wanted) != 0) {
+        return AssertionFailure() << "tcsetattr of the terminal: " << std::strerror(errno);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult settings_are(const Session& session, const termios& expected) {
     termios now{};
-    EXPECT_EQ(tcgetattr(session.terminal, &now), 0);
-    return now;
+    AssertionResult read = read_settings(session, now);
+    if (!read) {
+        return read;
+    }
+    if (!same_settings(now, expected)) {
+        return AssertionFailure() << "the settings differ: local flags " << std::hex << now.c_lflag
+                                  << " instead of " << expected.c_lflag << ", input flags "
+                                  << now.c_iflag << " instead of " << expected.c_iflag;
+    }
+    return AssertionSuccess();
 }
 
-void set_settings(const Session& session, const termios& wanted) {
-    EXPECT_EQ(tcsetattr(session.terminal, TCSANOW, &wanted), 0);
+AssertionResult settings_have(const Session& session, const SettingsTest& wanted,
+                              const char* what) {
+    termios now{};
+    AssertionResult read = read_settings(session, now);
+    if (!read) {
+        return read;
+    }
+    if (!wanted(now)) {
+        return AssertionFailure() << "the terminal does not have " << what;
+    }
+    return AssertionSuccess();
 }
 
-std::string typed_but_unread(const Session& session) {
+AssertionResult unread_is(const Session& session, const std::string& expected) {
     // A line not yet ended is no input in canonical mode: the queue is read byte by byte.
-    const termios was = settings(session);
+    termios was{};
+    AssertionResult read = read_settings(session, was);
+    if (!read) {
+        return read;
+    }
     termios bytes = was;
     bytes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
     bytes.c_cc[VMIN] = 0;
     bytes.c_cc[VTIME] = 0;
-    set_settings(session, bytes);
+    AssertionResult changed = set_settings(session, bytes);
+    if (!changed) {
+        return changed;
+    }
     std::string unread;
     char chunk[256];
-    for (ssize_t got = 0; (got = read(session.terminal, chunk, sizeof chunk)) > 0;) {
+    for (ssize_t got = 0; (got = ::read(session.terminal, chunk, sizeof chunk)) > 0;) {
         unread.append(chunk, static_cast<std::size_t>(got));
     }
-    set_settings(session, was);
-    return unread;
+    AssertionResult restored = set_settings(session, was);
+    if (!restored) {
+        return restored;
+    }
+    if (unread != expected) {
+        return AssertionFailure() << "left unread for the shell: " << testing::PrintToString(unread)
+                                  << ", expected " << testing::PrintToString(expected);
+    }
+    return AssertionSuccess();
 }
 
 bool same_settings(const termios& a, const termios& b) {
@@ -537,17 +597,23 @@ bool single_keys(const termios& now) {
     return echo_off(now) && (now.c_lflag & ICANON) == 0;
 }
 
-AssertionResult wait_for_settings(const Session& session,
-                                  const std::function<bool(const termios&)>& wanted,
+AssertionResult wait_for_settings(const Session& session, const SettingsTest& wanted,
                                   const char* what) {
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (wanted(settings(session))) {
+    for (;;) {
+        termios now{};
+        AssertionResult read = read_settings(session, now);
+        if (!read) {
+            return read;
+        }
+        if (wanted(now)) {
             return AssertionSuccess();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return AssertionFailure() << "the terminal never got " << what;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return AssertionFailure() << "the terminal never got " << what;
 }
 
 // Mappings of a gigabyte or more are passed over: only a sanitizer's shadow memory is that

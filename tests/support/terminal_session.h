@@ -18,20 +18,20 @@ constexpr auto PATIENCE = std::chrono::seconds(60);
 // How long a program that must stay waiting is watched.
 constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 
-// How the program is started.
+// How the program is started; a test names the options it sets (Launch{.background = true}).
 struct Launch {
-    std::vector<int> ignored;     // signals ignored from the start, as nohup or trap '' leave them
-    const char* hold = nullptr;   // "echo_off" or "echo_on": hold right after that change
-    bool background = false;      // started with "&": the shell keeps the foreground
-    tcflag_t local_flags = 0;     // set on the terminal before the start (NOFLSH, TOSTOP)
-    bool output_to_pipes = false; // standard output and error are pipes, not the terminal
-    bool no_open_files = false;   // the test will allow it no open files (allow_no_open_files)
+    std::vector<int> ignored = {}; // signals ignored from the start, as nohup or trap '' leave them
+    const char* hold = nullptr;    // "echo_off" or "echo_on": hold right after that change
+    bool background = false;       // started with "&": the shell keeps the foreground
+    tcflag_t local_flags = 0;      // set on the terminal before the start (NOFLSH, TOSTOP)
+    bool output_to_pipes = false;  // standard output and error are pipes, not the terminal
+    bool no_open_files = false;    // the test will allow it no open files (allow_no_open_files)
 };
 
 // What the stand-in shell saw of its job, in the order it happened.
 struct JobEvent {
-    enum Kind { stopped, continued, ended, done } kind; // done: a command of the test's
-    int value;                                          // the stop signal, or the wait status
+    enum Kind { stopped, continued, ended, done } kind; // done: a command of the test's, done
+    int value; // the stop signal of stopped, the wait status of ended; 0 otherwise
 };
 
 // A running program and the ends the test talks to it through.
@@ -67,7 +67,8 @@ testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_inp
 
 // Tells the stand-in shell what a user would: "fg" gives the job the foreground and lets it
 // go on, "bg" lets it go on in the background, "take" takes the foreground back for the shell,
-// as a shell does once its job has stopped. Returns when the shell has done it.
+// as a shell does once its job has stopped. Returns when the shell has done it; any other word
+// is refused, and nothing is told.
 testing::AssertionResult shell_command(Session& session, const std::string& command);
 
 // Waits until the shell reports that its job has stopped, and gives the stop signal.
@@ -121,17 +122,23 @@ struct Step {
 };
 testing::AssertionResult run_steps(Session& session, const std::vector<Step>& steps);
 
-// The terminal's settings, and what the next program to read it (the shell) would get: the
-// bytes typed and not read, taken from its input queue.
-termios settings(const Session& session);
-void set_settings(const Session& session, const termios& wanted);
-std::string typed_but_unread(const Session& session);
+// The terminal's settings now, read into now, and changed to wanted.
+testing::AssertionResult read_settings(const Session& session, termios& now);
+testing::AssertionResult set_settings(const Session& session, const termios& wanted);
+// The settings in force are expected, every flag and control character of them.
+testing::AssertionResult settings_are(const Session& session, const termios& expected);
+// The settings in force have what wanted looks for, now, or within PATIENCE.
+using SettingsTest = std::function<bool(const termios&)>;
+testing::AssertionResult settings_have(const Session& session, const SettingsTest& wanted,
+                                       const char* what);
+testing::AssertionResult wait_for_settings(const Session& session, const SettingsTest& wanted,
+                                           const char* what);
+// What the next program to read the terminal (the shell) would get, the bytes typed and not
+// read, taken from its input queue, is expected.
+testing::AssertionResult unread_is(const Session& session, const std::string& expected);
 bool same_settings(const termios& a, const termios& b);
 bool echo_off(const termios& now);
 bool single_keys(const termios& now);
-testing::AssertionResult wait_for_settings(const Session& session,
-                                           const std::function<bool(const termios&)>& wanted,
-                                           const char* what);
 
 // Whether text stands anywhere in the writable memory of the process pid, read through
 // /proc/PID/mem as a core dump would show it.

@@ -113,7 +113,7 @@ class Terminal : public testing::Test {
         end_session(session);
         ASSERT_TRUE(start_at_terminal(session, launch));
         ASSERT_TRUE(wait_for(session, launch.output_to_pipes ? MENU_END_IN_PIPE : MENU_END));
-        before = settings(session);
+        ASSERT_TRUE(read_settings(session, before));
         session.matched = 0;
     }
 
@@ -121,14 +121,15 @@ class Terminal : public testing::Test {
     // prompt must show only once they are.
     void reach(const ChangedRead& read) {
         ASSERT_TRUE(run_steps(session, read.steps));
-        EXPECT_TRUE(changed_for(read, settings(session)))
-            << "the prompt showed before the terminal was changed";
+        EXPECT_TRUE(settings_have(
+            session, [&](const termios& now) { return changed_for(read, now); },
+            "the read's settings before its prompt"));
     }
 
     // The terminal as the shell left it, and nothing typed left over for the shell to read.
     void expect_terminal_as_before() {
-        EXPECT_TRUE(same_settings(before, settings(session))) << "the settings were not restored";
-        EXPECT_EQ(typed_but_unread(session), "") << "typed bytes were left for the shell";
+        EXPECT_TRUE(settings_are(session, before)) << "the settings were not restored";
+        EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
     }
 
     // Types the password in force at the maintenance prompt just seen: it must be accepted,
@@ -162,7 +163,7 @@ class Terminal : public testing::Test {
         ASSERT_TRUE(type(session, "x"));
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
-        EXPECT_TRUE(same_settings(before, settings(session))) << "the settings were not restored";
+        EXPECT_TRUE(settings_are(session, before)) << "the settings were not restored";
     }
 
     // Answers the read whose prompt was just seen, a key at the key wait or the password in
@@ -195,7 +196,8 @@ TEST_F(Terminal, EveryPromptIsShownBeforeTheProgramWaitsThenOneKeyEndsIt) {
     ASSERT_TRUE(run_steps(session, WHOLE_SESSION));
     ASSERT_TRUE(wait_for(session, KEY_PROMPT));
     // The wait takes single keys without echo, with Ctrl+C still on, from before the prompt.
-    const termios waiting = settings(session);
+    termios waiting{};
+    ASSERT_TRUE(read_settings(session, waiting));
     EXPECT_TRUE(single_keys(waiting));
     EXPECT_NE(waiting.c_lflag & ISIG, 0U);
     std::this_thread::sleep_for(STILL_WAITING);
@@ -216,7 +218,8 @@ TEST_F(Terminal, PasswordsAreNotEchoedButTheChoiceIs) {
     ASSERT_TRUE(type(session, "2\n"));
     ASSERT_TRUE(wait_for(session, "2\r\n")); // the choice is echoed as usual
     ASSERT_TRUE(wait_for(session, PASSWORD_PROMPT));
-    EXPECT_TRUE(echo_off(settings(session))) << "the prompt showed while echo was on";
+    EXPECT_TRUE(settings_have(session, echo_off, "echo off"))
+        << "the prompt showed while echo was on";
     ASSERT_NO_FATAL_FAILURE(type_hidden_password());
     ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
 }
@@ -230,14 +233,7 @@ TEST_F(Terminal, CtrlCAtTheMenuEndsTheProgramBySigint) {
     EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos);
 }
 
-// What becomes of a read at a changed terminal when a signal comes.
-enum class Outcome {
-    ends,        // the program ends by the signal, without its closing line
-    asks_again,  // it stops; once in the foreground again it asks anew
-    keeps_answer // it stops; once in the foreground again it goes on with the answer it read
-};
-
-// When the signal comes.
+// When a signal comes to a read at a changed terminal.
 enum class Moment {
     waiting,       // while the read waits; at a password, with half of it typed
     change_begins, // held right after the terminal was changed, before the prompt
@@ -248,7 +244,6 @@ struct SignalCase {
     const ChangedRead* read;
     int signal;
     const char* typed = nullptr; // the key that sends it, or nullptr to send it with kill
-    Outcome outcome = Outcome::ends;
     Moment moment = Moment::waiting;
     tcflag_t local_flags = 0; // NOFLSH: the terminal keeps what was typed at Ctrl+C, Ctrl+Z
     int times = 1;            // a stop again after each fg
@@ -263,7 +258,9 @@ std::string name_of(const SignalCase& row) {
            (row.times > 1 ? ", " + std::to_string(row.times) + " times" : "");
 }
 
-std::vector<SignalCase> signal_cases() {
+// Signals whose default action ends the program: it ends by the signal, without its closing
+// line.
+std::vector<SignalCase> ending_cases() {
     std::vector<SignalCase> rows = {
         {&MAINTENANCE, SIGINT, "\x03"},
         {&OLD_PASSWORD, SIGINT, "\x03"},
@@ -272,20 +269,9 @@ std::vector<SignalCase> signal_cases() {
         {&MAINTENANCE, SIGQUIT, "\x1c"},
         {&KEY_WAIT, SIGQUIT, "\x1c"},
         // The terminal drops what was typed only where it sends the signal with flushing on.
-        {&MAINTENANCE, SIGINT, "\x03", Outcome::ends, Moment::waiting, NOFLSH},
-        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again},
-        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again, Moment::waiting, 0, 2},
-        {&MAINTENANCE, SIGTSTP, "\x1a", Outcome::asks_again, Moment::waiting, NOFLSH},
-        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::asks_again},
-        {&MAINTENANCE, SIGTTIN, nullptr, Outcome::asks_again},
-        {&MAINTENANCE, SIGTTOU, nullptr, Outcome::asks_again},
-        {&KEY_WAIT, SIGTSTP, "\x1a", Outcome::asks_again},
-        // A signal at the very moment the terminal is changed or restored.
-        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::asks_again, Moment::change_begins},
-        {&KEY_WAIT, SIGTSTP, nullptr, Outcome::asks_again, Moment::change_begins},
-        {&MAINTENANCE, SIGTSTP, nullptr, Outcome::keeps_answer, Moment::change_ends},
-        {&KEY_WAIT, SIGTSTP, nullptr, Outcome::keeps_answer, Moment::change_ends},
-        {&MAINTENANCE, SIGTERM, nullptr, Outcome::ends, Moment::change_ends},
+        {&MAINTENANCE, SIGINT, "\x03", Moment::waiting, NOFLSH},
+        // At the very moment the terminal is restored, the answer read.
+        {&MAINTENANCE, SIGTERM, nullptr, Moment::change_ends},
     };
     // Every other catchable signal whose default action ends the program, sent with kill.
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
@@ -297,18 +283,39 @@ std::vector<SignalCase> signal_cases() {
     return rows;
 }
 
-// A signal at a read that changes the terminal: whatever it does, the terminal has its
-// settings back while the program is stopped or once it has ended, and what was typed of a
-// password is gone from the terminal's input, so that the shell never gets it.
-TEST_F(Terminal, ASignalAtAChangedReadRestoresTheTerminalAndDropsWhatWasTyped) {
-    for (const SignalCase& row : signal_cases()) {
-        SCOPED_TRACE(name_of(row));
+// Signals that stop the program before the answer is read: once in the foreground again it
+// asks anew.
+const std::vector<SignalCase> ASKING_AGAIN_CASES = {
+    {&MAINTENANCE, SIGTSTP, "\x1a"},
+    {&MAINTENANCE, SIGTSTP, "\x1a", Moment::waiting, 0, 2},
+    {&MAINTENANCE, SIGTSTP, "\x1a", Moment::waiting, NOFLSH},
+    {&MAINTENANCE, SIGTSTP},
+    {&MAINTENANCE, SIGTTIN},
+    {&MAINTENANCE, SIGTTOU},
+    {&KEY_WAIT, SIGTSTP, "\x1a"},
+    // At the very moment the terminal is changed, before the prompt.
+    {&MAINTENANCE, SIGTSTP, nullptr, Moment::change_begins},
+    {&KEY_WAIT, SIGTSTP, nullptr, Moment::change_begins},
+};
+
+// A stop at the very moment the terminal is restored, the answer read: once in the foreground
+// again the program goes on with that answer.
+const std::vector<SignalCase> ANSWER_KEPT_CASES = {
+    {&MAINTENANCE, SIGTSTP, nullptr, Moment::change_ends},
+    {&KEY_WAIT, SIGTSTP, nullptr, Moment::change_ends},
+};
+
+// The program at a read that changes the terminal, ready for the signal of row: started (held
+// at the moment where row asks), brought to the read, and, at a password, with half of it or
+// all of it typed.
+class SignalAtChangedRead : public Terminal {
+  protected:
+    void arrive(const SignalCase& row) {
         const ChangedRead& read = *row.read;
-        const char* hold = row.moment == Moment::change_begins ? "echo_off"
-                           : row.moment == Moment::change_ends ? "echo_on"
-                                                               : nullptr;
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, hold, false, row.local_flags}));
-        before = settings(session);
+        hold = row.moment == Moment::change_begins ? "echo_off"
+               : row.moment == Moment::change_ends ? "echo_on"
+                                                   : nullptr;
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = hold, .local_flags = row.local_flags}));
         if (row.moment == Moment::change_begins) {
             ASSERT_TRUE(run_steps(session, {read.steps.begin(), read.steps.end() - 1}));
         } else {
@@ -317,62 +324,94 @@ TEST_F(Terminal, ASignalAtAChangedReadRestoresTheTerminalAndDropsWhatWasTyped) {
         if (row.moment == Moment::change_ends) {
             ASSERT_TRUE(type(session, read.one_key ? "x" : PASSWORD + "\n"));
         } else if (row.moment == Moment::waiting && !read.one_key) {
-            ASSERT_TRUE(type(session, HALF_TYPED));
-            let_typing_arrive();
+            ASSERT_TRUE(type_half_a_password());
         }
-        char held = 0;
         if (hold != nullptr) {
             ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
         }
-        for (int time = 0; time < row.times; ++time) {
-            if (row.typed != nullptr) {
-                ASSERT_TRUE(type(session, row.typed));
-            } else {
-                kill(session.pid, row.signal);
-            }
-            if (hold != nullptr && time == 0) {
-                ASSERT_EQ(write(session.hold_release, &held, 1), 1);
-            }
-            if (row.outcome == Outcome::ends) {
-                break;
-            }
-            ASSERT_TRUE(wait_for_stop(session, row.signal));
-            ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
-            ASSERT_TRUE(shell_command(session, "fg"));
-            if (row.outcome == Outcome::asks_again) {
-                ASSERT_TRUE(wait_for(session, prompt_of(read))) << "not asked anew";
-                ASSERT_TRUE(wait_for_settings(
-                    session, [&](const termios& now) { return changed_for(read, now); },
-                    "the read's settings again"));
-                if (!read.one_key && time + 1 < row.times) {
-                    ASSERT_TRUE(type(session, HALF_TYPED));
-                    let_typing_arrive();
-                }
+    }
+
+    // Types the key of row or sends its signal; a program that was held goes on from there.
+    void send(const SignalCase& row) {
+        if (row.typed != nullptr) {
+            ASSERT_TRUE(type(session, row.typed));
+        } else {
+            kill(session.pid, row.signal);
+        }
+        if (hold != nullptr) {
+            ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+            hold = nullptr;
+        }
+    }
+
+    testing::AssertionResult type_half_a_password() {
+        testing::AssertionResult typed = type(session, HALF_TYPED);
+        let_typing_arrive();
+        return typed;
+    }
+
+    // Stopped by the signal: the terminal is as before, nothing typed is left for the shell,
+    // and fg lets the program go on.
+    void stopped_then_fg(const SignalCase& row) {
+        ASSERT_TRUE(wait_for_stop(session, row.signal));
+        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+        ASSERT_TRUE(shell_command(session, "fg"));
+    }
+
+    const char* hold = nullptr;
+    char held = 0;
+};
+
+// A signal at a read that changes the terminal: whatever it does, the terminal has its
+// settings back while the program is stopped or once it has ended, and what was typed of a
+// password is gone from the terminal's input, so that the shell never gets it.
+TEST_F(SignalAtChangedRead, AnEndingSignalRestoresTheTerminalThenEndsTheProgram) {
+    for (const SignalCase& row : ending_cases()) {
+        SCOPED_TRACE(name_of(row));
+        ASSERT_NO_FATAL_FAILURE(arrive(row));
+        ASSERT_NO_FATAL_FAILURE(send(row));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(killed_by(session, row.signal));
+        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+        EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
+            << "the program wrote its closing line";
+    }
+}
+
+TEST_F(SignalAtChangedRead, AStopBeforeTheAnswerRestoresTheTerminalAndAsksAnewAfterFg) {
+    for (const SignalCase& row : ASKING_AGAIN_CASES) {
+        SCOPED_TRACE(name_of(row));
+        ASSERT_NO_FATAL_FAILURE(arrive(row));
+        for (int time = 1; time <= row.times; ++time) {
+            ASSERT_NO_FATAL_FAILURE(send(row));
+            ASSERT_NO_FATAL_FAILURE(stopped_then_fg(row));
+            ASSERT_TRUE(wait_for(session, prompt_of(*row.read))) << "not asked anew";
+            ASSERT_TRUE(wait_for_settings(
+                session, [&](const termios& now) { return changed_for(*row.read, now); },
+                "the read's settings again"));
+            if (time < row.times) {
+                ASSERT_TRUE(type_half_a_password());
             }
         }
-        switch (row.outcome) {
-        case Outcome::ends:
+        ASSERT_NO_FATAL_FAILURE(answer_and_leave(*row.read));
+    }
+}
+
+TEST_F(SignalAtChangedRead, AStopOnceTheAnswerIsReadKeepsTheAnswer) {
+    for (const SignalCase& row : ANSWER_KEPT_CASES) {
+        SCOPED_TRACE(name_of(row));
+        ASSERT_NO_FATAL_FAILURE(arrive(row));
+        ASSERT_NO_FATAL_FAILURE(send(row));
+        ASSERT_NO_FATAL_FAILURE(stopped_then_fg(row));
+        if (row.read->one_key) {
             ASSERT_TRUE(wait_for_end(session));
-            EXPECT_TRUE(killed_by(session, row.signal));
-            ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
-            EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
-                << "the program wrote its closing line";
-            break;
-        case Outcome::asks_again:
-            ASSERT_NO_FATAL_FAILURE(answer_and_leave(read));
-            break;
-        case Outcome::keeps_answer:
-            if (read.one_key) {
-                ASSERT_TRUE(wait_for_end(session));
-                EXPECT_TRUE(exited_with(session, 0));
-                EXPECT_TRUE(same_settings(before, settings(session)));
-                break;
-            }
-            ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
-            EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked twice";
-            ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
-            break;
+            EXPECT_TRUE(exited_with(session, 0));
+            EXPECT_TRUE(settings_are(session, before));
+            continue;
         }
+        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked twice";
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 }
 
@@ -381,13 +420,15 @@ TEST_F(Terminal, ASignalAtAChangedReadRestoresTheTerminalAndDropsWhatWasTyped) {
 TEST_F(Terminal, ASignalIgnoredAtTheStartStaysIgnored) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{SIGHUP, SIGINT}}));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.ignored = {SIGHUP, SIGINT}}));
         ASSERT_NO_FATAL_FAILURE(reach(*read));
         kill(session.pid, SIGHUP);
         ASSERT_TRUE(type(session, "\x03"));
         read_for_a_while(session);
         EXPECT_TRUE(still_running(session)) << "an ignored signal ended the program";
-        EXPECT_TRUE(changed_for(*read, settings(session)));
+        EXPECT_TRUE(settings_have(
+            session, [&](const termios& now) { return changed_for(*read, now); },
+            "the read's settings"));
         ASSERT_NO_FATAL_FAILURE(answer_and_leave(*read));
     }
 }
@@ -403,7 +444,7 @@ TEST_F(Terminal, CtrlZAtTheMenuAfterAHiddenReadKeepsEchoOn) {
     ASSERT_TRUE(type(session, "\x1a"));
     ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
     ASSERT_TRUE(shell_command(session, "fg"));
-    EXPECT_TRUE(same_settings(before, settings(session))) << "echo is off at the menu";
+    EXPECT_TRUE(settings_are(session, before)) << "echo is off at the menu";
     ASSERT_NO_FATAL_FAILURE(leave_at_this_menu());
 }
 
@@ -424,9 +465,9 @@ TEST_F(Terminal, BgAfterCtrlZStopsTheJobUntilFgWithoutTouchingTheTerminal) {
         ASSERT_TRUE(type(session, command));
         let_typing_arrive();
         EXPECT_TRUE(still_running(session));
-        EXPECT_TRUE(same_settings(before, settings(session)))
+        EXPECT_TRUE(settings_are(session, before))
             << "the job changed the terminal from the background";
-        EXPECT_EQ(typed_but_unread(session), command) << "the job took the shell's input";
+        EXPECT_TRUE(unread_is(session, command)) << "the job took the shell's input";
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
     }
@@ -442,9 +483,10 @@ TEST_F(Terminal, AJobStartedInTheBackgroundStopsUntilFg) {
     for (const auto& start : starts) {
         SCOPED_TRACE(strsignal(start.stop));
         end_session(session);
-        ASSERT_TRUE(start_at_terminal(session, Launch{{}, nullptr, true, start.local_flags}));
+        ASSERT_TRUE(start_at_terminal(
+            session, Launch{.background = true, .local_flags = start.local_flags}));
         ASSERT_TRUE(wait_for_stop(session, start.stop));
-        before = settings(session);
+        ASSERT_TRUE(read_settings(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
         ASSERT_NO_FATAL_FAILURE(type_hidden_password());
@@ -463,7 +505,7 @@ TEST_F(Terminal, SigstopThenFgPutsTheReadsSettingsBack) {
         kill(session.pid, SIGSTOP);
         ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
         ASSERT_TRUE(shell_command(session, "take"));
-        set_settings(session, before);
+        ASSERT_TRUE(set_settings(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
     }
@@ -484,12 +526,12 @@ TEST_F(Terminal, AJobContinuedInTheBackgroundLeavesTheTerminalAlone) {
         ASSERT_TRUE(shell_command(session, "take"));
         termios hidden_elsewhere = before;
         hidden_elsewhere.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        set_settings(session, hidden_elsewhere);
+        ASSERT_TRUE(set_settings(session, hidden_elsewhere));
         kill(session.pid, SIGCONT);
         ASSERT_TRUE(wait_for_stop(session, SIGTTOU)) << "the job did not stop for tty output";
-        EXPECT_TRUE(same_settings(hidden_elsewhere, settings(session)))
+        EXPECT_TRUE(settings_are(session, hidden_elsewhere))
             << "the job changed the terminal from the background";
-        set_settings(session, before);
+        ASSERT_TRUE(set_settings(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
     }
@@ -530,7 +572,9 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
         read_for_a_while(session);
         EXPECT_TRUE(still_running(session));
         EXPECT_EQ(count_of(session.seen, prompt_of(*read)), 1U) << "the prompt came again";
-        EXPECT_TRUE(changed_for(*read, settings(session)));
+        EXPECT_TRUE(settings_have(
+            session, [&](const termios& now) { return changed_for(*read, now); },
+            "the read's settings"));
         if (read->one_key) {
             ASSERT_NO_FATAL_FAILURE(press_the_key());
             continue;
@@ -548,16 +592,16 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
     const struct {
         const char* typed;
         int signal;
-        Outcome outcome;
+        bool ends; // or stops, and asks anew after fg
     } signals[] = {
-        {"\x03", SIGINT, Outcome::ends},
-        {nullptr, SIGTERM, Outcome::ends},
-        {nullptr, SIGHUP, Outcome::ends},
-        {"\x1a", SIGTSTP, Outcome::asks_again},
+        {"\x03", SIGINT, true},
+        {nullptr, SIGTERM, true},
+        {nullptr, SIGHUP, true},
+        {"\x1a", SIGTSTP, false},
     };
     for (const auto& row : signals) {
         SCOPED_TRACE(strsignal(row.signal));
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, nullptr, false, 0, true}));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
         // One page of pipe, filled up through a description of its own, non-blocking.
         ASSERT_GE(fcntl(session.output_fill, F_SETPIPE_SZ, 4096), 0);
         const std::string path = "/proc/self/fd/" + std::to_string(session.output_fill);
@@ -575,14 +619,14 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
         } else {
             kill(session.pid, row.signal);
         }
-        if (row.outcome == Outcome::ends) {
+        if (row.ends) {
             ASSERT_TRUE(wait_for_end(session));
             EXPECT_TRUE(killed_by(session, row.signal));
-            EXPECT_TRUE(same_settings(before, settings(session)));
+            EXPECT_TRUE(settings_are(session, before));
             continue;
         }
         ASSERT_TRUE(wait_for_stop(session, row.signal));
-        EXPECT_TRUE(same_settings(before, settings(session)));
+        EXPECT_TRUE(settings_are(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_TRUE(wait_for(session, "Dammi la password-->")); // drains the pipe
         ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
@@ -617,7 +661,7 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.note);
-        ASSERT_NO_FATAL_FAILURE(open(Launch{{}, nullptr, false, 0, true}));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
         ASSERT_TRUE(run_steps(session, place.steps));
         std::this_thread::sleep_for(STILL_WAITING); // into the wait
         if (place.stopped) {
@@ -655,9 +699,7 @@ TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
 // At a terminal a wait that poll(2) cannot make is made by the read itself: the hidden prompt
 // is written once and takes the typed answer, and the key wait still waits for one key.
 TEST_F(Terminal, AReadAtATerminalWaitsWherePollCannot) {
-    Launch launch;
-    launch.no_open_files = true;
-    ASSERT_NO_FATAL_FAILURE(open(launch));
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.no_open_files = true}));
     ASSERT_TRUE(allow_no_open_files(session.pid));
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_NO_FATAL_FAILURE(type_hidden_password());
@@ -678,10 +720,11 @@ TEST_F(Terminal, SettingsChangedByOthersDuringAReadStay) {
         SCOPED_TRACE(read->note);
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(reach(*read));
-        termios theirs = settings(session);
+        termios theirs{};
+        ASSERT_TRUE(read_settings(session, theirs));
         theirs.c_iflag &= ~static_cast<tcflag_t>(IXON);
         theirs.c_cc[VERASE] = '\b';
-        set_settings(session, theirs);
+        ASSERT_TRUE(set_settings(session, theirs));
         before.c_iflag &= ~static_cast<tcflag_t>(IXON);
         before.c_cc[VERASE] = '\b';
         ASSERT_NO_FATAL_FAILURE(answer_and_leave(*read));
@@ -792,9 +835,7 @@ TEST_F(Pipes, ASlowlyDrainedNonBlockingOutputGetsEveryByteOnce) {
 // standard input is a read error, told, never a spin nor a hang; and waiting costs no
 // processor time.
 TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
-    Launch launch;
-    launch.no_open_files = true;
-    ASSERT_TRUE(start_with_pipes(session, true, false, launch));
+    ASSERT_TRUE(start_with_pipes(session, true, false, Launch{.no_open_files = true}));
     ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
     const long before = processor_ticks(session.pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -2,7 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/listing.h"
 #include "console/console.h"
-#include "plain_catalogue.h"
+#include "plain_dialogue.h"
 #include "plain_text.h"
 #include "scripted_console.h"
 
@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,15 @@ TEST_F(CatalogueTest, StockNeverLeavesTheInt32Range) {
     EXPECT_EQ(catalogue[cabinet].stock, most);
     EXPECT_FALSE(can_take_from_stock(cabinet, -1));
     EXPECT_FALSE(can_take_from_stock(cabinet, std::numeric_limits<std::int32_t>::min()));
+}
+
+// The stock of every article now.
+std::vector<std::int32_t> stocks_now() {
+    std::vector<std::int32_t> stocks;
+    for (const Article& article : catalogue) {
+        stocks.push_back(article.stock);
+    }
+    return stocks;
 }
 
 std::string as_string(const ShortText& text) {

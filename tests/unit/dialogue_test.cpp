@@ -1,9 +1,9 @@
-// Whole runs of the dialogue in process, compared with the same output formatted plainly.
+// Whole runs of the dialogue in process, compared with the plain model of the dialogue.
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "estravoline_config.h"
 #include "menu/menu.h"
-#include "plain_catalogue.h"
+#include "plain_dialogue.h"
 #include "plain_text.h"
 #include "roomlist/roomlist.h"
 #include "scripted_console.h"
@@ -18,75 +18,36 @@
 
 namespace {
 
-// A long run of lists, with quantities that draw the stock down to 0, raise it above 999 and
-// are refused above it: every listing, every quantity question and confirmation, and every
-// report row is the plain formatting of what the stock and the list hold at that point,
-// followed here step by step.
-TEST(Dialogue, ListingsAndReportsOfALongRunAreTheirPlainFormatting) {
-    start_run("");
+// A long run of lists, with quantities that draw the stock down to 0, raise it above 999, are
+// refused above it and fill the list past its ten lines, the password changed between them:
+// every byte is the plain model's, in reads of every size from one byte to many lines.
+TEST(Dialogue, ALongRunIsThePlainDialogueByteForByte) {
     const std::int32_t quantities[] = {0, 1, -1, 2, -3, 7, 40, -995, 13, 500};
-    std::vector<std::int32_t> stock = stocks_now();
+    const std::int32_t codes[] = {10001, 10009, 20003, 30006, 30021, 40010, 12345, -7};
     std::string input;
-    struct Part {
-        std::string what;
-        std::string text;
-    };
-    std::vector<Part> expected; // each listing, line and report, in order
     std::size_t turn = 0;
     for (int list = 0; list < 300; ++list) {
-        input += "1\nstanza\n";
-        expected.push_back({"listing of list " + std::to_string(list), plain_listing(stock)});
-        std::string rows;
-        std::int64_t total_weight = 0;
-        std::int64_t total_cost = 0;
-        const int lines = list % (MAX_LIST_LINES + 1);
-        for (int line = 0; line < lines; ++line, ++turn) {
-            const auto index = static_cast<std::int32_t>((turn * 7) % CATALOGUE_SIZE);
-            const std::int32_t quantity = quantities[turn % std::size(quantities)];
-            const Article& article = catalogue[index];
-            input += std::to_string(article.code) + " " + std::to_string(quantity) + "\n";
-            std::int32_t& left = stock[static_cast<std::size_t>(index)];
-            expected.push_back(
-                {"question",
-                 printf_text("\n Hai scelto il codice %d, quanti ne vuoi?  ", article.code)});
-            if (quantity > left) {
-                continue; // refused above the stock
-            }
-            left -= quantity;
-            expected.push_back(
-                {"confirmation", printf_text("\t\t\t\t\t\tOK INSERITO  %d\n\n ***ESEGUI NUOVO "
-                                             "INSERIMENTO***\n\n",
-                                             article.code)});
-            const std::int64_t weight = std::int64_t{article.weight} * quantity;
-            const std::int64_t cost = std::int64_t{article.cost} * quantity;
-            total_weight += weight;
-            total_cost += cost;
-            rows += printf_text("\n%d\t%d\t%c\t%s\t%s\t%lld\t%lld\t%d\t%s", article.code, quantity,
-                                article.colour, article.series, article.material,
-                                static_cast<long long>(weight), static_cast<long long>(cost),
-                                mon_hundredths(article), article.name);
+        input += "1\nstanza" + std::to_string(list) + "\n";
+        for (int line = 0; line < list % (MAX_LIST_LINES + 3); ++line, ++turn) {
+            input += std::to_string(codes[turn % std::size(codes)]) + " " +
+                     std::to_string(quantities[turn % std::size(quantities)]) + "\n";
         }
         input += "0\n\n";
-        expected.push_back({"report of list " + std::to_string(list),
-                            "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n" +
-                                std::string(RULE_WIDTH, '-') + rows + "\n" +
-                                std::string(RULE_WIDTH, '-') +
-                                printf_text("\n Per un totale di Kg %lld alprezzo di EUR %lld\n\n",
-                                            static_cast<long long>(total_weight),
-                                            static_cast<long long>(total_cost))});
-    }
-    start_run(input + "0\n");
-    EXPECT_EQ(run_main_menu(), 0);
-    const std::string& output = scripted_output();
-    std::size_t at = 0;
-    for (const Part& part : expected) {
-        const std::size_t found = output.find(part.text, at);
-        if (found == std::string::npos) {
-            ADD_FAILURE() << part.what << " not found after byte " << at
-                          << "; expected:" << part.text;
-            return;
+        if (list % 50 == 0) {
+            input += "3\n" + std::to_string(initial_password) + "\n" +
+                     std::to_string(initial_password) + "\n2\n" + std::to_string(initial_password) +
+                     "\n";
         }
-        at = found + part.text.size();
+    }
+    input += "0\n";
+    const PlainRun expected = plain_dialogue(input, initial_password);
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{7}, std::size_t{4096}, input.size()}) {
+        SCOPED_TRACE("reads of " + std::to_string(chunk) + " bytes");
+        start_run(input, chunk);
+        EXPECT_EQ(run_main_menu(), 0);
+        EXPECT_TRUE(same_output(scripted_output(), expected.output));
+        EXPECT_EQ(scripted_key_waits(), 1);
     }
 }
 
