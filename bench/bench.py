@@ -134,14 +134,29 @@ def count_writes(argv, stdin_path, workdir):
         return sum(1 for line in lines if "write(" in line)
 
 
-def compile_c(source, target, static=False):
+def compile_c(source, target, static=False, defines=()):
     compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
     if compiler is None:
         sys.exit("bench: no C compiler for the yardsticks")
-    if static and subprocess.run([compiler, "-O2", "-static", "-o", target, source],
+    flags = ["-O2"] + ["-D" + define for define in defines]
+    if static and subprocess.run([compiler] + flags + ["-static", "-o", target, source],
                                  stderr=subprocess.DEVNULL).returncode == 0:
         return
-    subprocess.run([compiler, "-O2", "-o", target, source], check=True)
+    subprocess.run([compiler] + flags + ["-o", target, source], check=True)
+
+
+def password_setting(program):
+    """The password setting of the build that made program, from its generated header."""
+    header = os.path.join(os.path.dirname(program), "generated", "estravoline_config.h")
+    try:
+        with open(header) as text:
+            found = re.search(r"initial_password = static_cast<std::int32_t>\((-?[0-9]+)LL\)",
+                              text.read())
+    except OSError:
+        found = None
+    if found is None:
+        sys.exit("bench: no password setting in %s; give the program of a CMake build" % header)
+    return found.group(1)
 
 
 def peak_memory(launcher, argv, stdin_path, runs=5):
@@ -171,7 +186,8 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="estravoline-bench-") as workdir:
         reference = os.path.join(workdir, "plain_reference")
-        compile_c(os.path.join(HERE, "plain_reference.c"), reference)
+        compile_c(os.path.join(HERE, "plain_reference.c"), reference,
+                  defines=["INITIAL_PASSWORD=" + password_setting(program)])
         launcher = os.path.join(workdir, "peak_rss")
         compile_c(os.path.join(HERE, "peak_rss.c"), launcher, static=True)
 

@@ -1,6 +1,13 @@
 /* The same dialogue written the plain way, with printf and scanf: the benchmark's yardstick.
-   It is not part of the program and handles only well-formed answers. */
+   It is not part of the program and handles only well-formed answers. The tests' byte-for-byte
+   model of the dialogue is tests/support/plain_dialogue.cpp; this one stays in C, so that the
+   benchmark times the program against the plain C library's formatting and reading. The
+   password is the build's setting, which bench.py passes as INITIAL_PASSWORD. */
 #include <stdio.h>
+
+#ifndef INITIAL_PASSWORD
+#error "compile with -DINITIAL_PASSWORD=N, the password setting of the build"
+#endif
 
 struct article {
     int code;
@@ -143,7 +150,7 @@ static void room_list(void) {
 }
 
 int main(void) {
-    int password = 1234, choice, answer;
+    int password = INITIAL_PASSWORD, choice, answer;
     for (;;) {
         printf("\n\n _______________________________________________________\n");
         printf("\n\n\t\t ESTRAVOLINE");

@@ -18,7 +18,7 @@ std::size_t input_chunk = 0;
 std::vector<std::size_t> chunk_sizes; // when not empty: the size of each read in turn, cycled
 std::size_t reads = 0;
 std::string output;
-int write_calls = 0;
+std::vector<std::size_t> write_sizes;
 int hidden_reads = 0;
 int key_waits = 0;
 int input_error = 0;
@@ -50,7 +50,7 @@ void start_run(std::string_view bytes, std::size_t chunk) {
     chunk_sizes.clear();
     reads = 0;
     output.clear();
-    write_calls = 0;
+    write_sizes.clear();
     hidden_reads = 0;
     key_waits = 0;
     input_error = 0;
@@ -64,7 +64,11 @@ const std::string& scripted_output() {
 }
 
 int scripted_write_calls() {
-    return write_calls;
+    return static_cast<int>(write_sizes.size());
+}
+
+const std::vector<std::size_t>& scripted_write_sizes() {
+    return write_sizes;
 }
 
 int scripted_key_waits() {
@@ -105,7 +109,7 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
 
 int platform_write_output(const char* data, std::size_t size) {
     output.append(data, size);
-    ++write_calls;
+    write_sizes.push_back(size);
     return 0;
 }
 

@@ -33,5 +33,7 @@ std::string_view scripted_read_buffer();
 // with the typing hidden (the hidden read's prompt counts as part of the output, not as a
 // write).
 int scripted_write_calls();
+// The size of each of those writes, in order.
+const std::vector<std::size_t>& scripted_write_sizes();
 int scripted_key_waits();
 int scripted_hidden_reads();

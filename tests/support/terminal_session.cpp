@@ -50,9 +50,9 @@ constexpr int STARTED = -1;
     }
     std::string sanitizer;
     if (launch.hold != nullptr) {
-        setenv("LD_PRELOAD", ESTRAVOLINE_HOLD_LIBRARY, 1);
+        setenv("LD_PRELOAD", ESTRAVOLINE_HOOKS_LIBRARY, 1);
         setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
-        // A sanitizer's run-time library wants to be loaded first; the hold library has none.
+        // A sanitizer's run-time library wants to be loaded first; the hooks library has none.
         sanitizer += "verify_asan_link_order=0:";
     }
     if (launch.no_open_files) {
@@ -182,7 +182,8 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(reports) != 0 ||
         pipe(commands) != 0 ||
         (launch.hold != nullptr && (pipe(hold_report) != 0 || pipe(hold_release) != 0)) ||
-        (launch.output_to_pipes && (pipe(output) != 0 || pipe(errors) != 0))) {
+        ((launch.output_to_pipes || launch.output_file != nullptr) && pipe(errors) != 0) ||
+        (launch.output_to_pipes && pipe(output) != 0)) {
         return AssertionFailure() << "openpty or pipe: " << std::strerror(errno);
     }
     termios start{};
@@ -223,6 +224,13 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
                 dup2(output[1], STDOUT_FILENO);
                 dup2(errors[1], STDERR_FILENO);
             }
+            if (launch.output_file != nullptr) {
+                const int file = ::open(launch.output_file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
+                    _exit(124);
+                }
+                dup2(errors[1], STDERR_FILENO);
+            }
             setpgid(0, 0);
             if (!launch.background) {
                 tcsetpgrp(STDIN_FILENO, getpid());
@@ -245,9 +253,11 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         session.hold_release = hold_release[1];
     }
     if (launch.output_to_pipes) {
-        close(errors[1]);
         session.from_program = output[0];
         session.output_fill = output[1];
+    }
+    if (launch.output_to_pipes || launch.output_file != nullptr) {
+        close(errors[1]);
         session.errors = errors[0];
     }
     Report started{};
@@ -410,9 +420,12 @@ AssertionResult killed_by(const Session& session, int signal) {
 }
 
 std::string rest_of_session(Session& session) {
+    // The test's own ends of what the program writes to are closed, so that the end of file
+    // comes once the program's are.
     if (session.from_program == session.controller) {
         close_fd(session.terminal);
     }
+    close_fd(session.output_fill);
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (std::chrono::steady_clock::now() < deadline && read_more(session, PATIENCE)) {
     }
@@ -467,6 +480,14 @@ long processor_ticks(pid_t pid) {
 AssertionResult allow_no_open_files(pid_t pid) {
     const rlimit none{0, 0};
     if (prlimit(pid, RLIMIT_NOFILE, &none, nullptr) != 0) {
+        return AssertionFailure() << "prlimit: " << std::strerror(errno);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult limit_file_size(pid_t pid, rlim_t bytes) {
+    const rlimit most{bytes, bytes};
+    if (prlimit(pid, RLIMIT_FSIZE, &most, nullptr) != 0) {
         return AssertionFailure() << "prlimit: " << std::strerror(errno);
     }
     return AssertionSuccess();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vector>
@@ -20,12 +21,14 @@ constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 
 // How the program is started; a test names the options it sets (Launch{.background = true}).
 struct Launch {
-    std::vector<int> ignored = {}; // signals ignored from the start, as nohup or trap '' leave them
-    const char* hold = nullptr;    // "echo_off" or "echo_on": hold right after that change
-    bool background = false;       // started with "&": the shell keeps the foreground
-    tcflag_t local_flags = 0;      // set on the terminal before the start (NOFLSH, TOSTOP)
-    bool output_to_pipes = false;  // standard output and error are pipes, not the terminal
-    bool no_open_files = false;    // the test will allow it no open files (allow_no_open_files)
+    std::vector<int> ignored = {};     // signals ignored from the start (nohup, trap '')
+    const char* hold = nullptr;        // "echo_off" or "echo_on": hold right after that change;
+                                       // "read_error": reads fail with EIO while echo is off
+    bool background = false;           // started with "&": the shell keeps the foreground
+    tcflag_t local_flags = 0;          // set on the terminal before the start (NOFLSH, TOSTOP)
+    bool output_to_pipes = false;      // standard output and error are pipes, not the terminal
+    bool no_open_files = false;        // the test will allow it no open files
+    const char* output_file = nullptr; // standard output this file, standard error a pipe
 };
 
 // What the stand-in shell saw of its job, in the order it happened.
@@ -94,8 +97,8 @@ testing::AssertionResult exited_with(const Session& session, int code);
 testing::AssertionResult killed_by(const Session& session, int signal);
 
 // Once the program has ended: everything it wrote after the last match, read until the
-// terminal or the pipe gives end of file. The terminal's own side is closed for that, so its
-// settings and its input must have been read before.
+// terminal or the pipe gives end of file. The terminal's own side, and the test's way into the
+// output pipe, are closed for that, so the settings and the input must have been read before.
 std::string rest_of_session(Session& session);
 
 // Everything the program wrote on standard error, once it has ended (between pipes, or with
@@ -110,6 +113,10 @@ long processor_ticks(pid_t pid);
 // Lowers the limit on open files of the running process pid to none, so that poll(2), which
 // may watch no more descriptors than that, fails with EINVAL from then on.
 testing::AssertionResult allow_no_open_files(pid_t pid);
+
+// Lowers the limit on the size of the files that the running process pid writes to bytes, so
+// that a write past it fails as on a full disk (with EFBIG, where SIGXFSZ is ignored).
+testing::AssertionResult limit_file_size(pid_t pid, rlim_t bytes);
 
 // Ends a session that is still running, reaps its processes and closes every descriptor it
 // holds, whatever state a failed test left it in.

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <termios.h>
@@ -449,8 +451,8 @@ TEST_F(Terminal, CtrlZAtTheMenuAfterAHiddenReadKeepsEchoOn) {
 }
 
 // Ctrl+Z, then bg: a job in the background neither changes the terminal under the shell nor
-// takes what is typed to the shell. It stops as a background job that wants the terminal
-// does (SIGTTOU), and once fg gives it the foreground it asks anew.
+// takes what is typed to the shell, before bg or after it. It stops as a background job that wants
+// the terminal does (SIGTTOU), and once fg gives it the foreground it asks anew.
 TEST_F(Terminal, BgAfterCtrlZStopsTheJobUntilFgWithoutTouchingTheTerminal) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
@@ -459,10 +461,14 @@ TEST_F(Terminal, BgAfterCtrlZStopsTheJobUntilFgWithoutTouchingTheTerminal) {
         ASSERT_TRUE(type(session, "\x1a"));
         ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
         ASSERT_TRUE(shell_command(session, "take"));
+        // Typed ahead for the shell before bg, and the rest of the line after the job stops.
+        const std::string typed_ahead = "echo typed ";
+        const std::string command = typed_ahead + "to the shell\n";
+        ASSERT_TRUE(type(session, typed_ahead));
+        let_typing_arrive();
         ASSERT_TRUE(shell_command(session, "bg"));
         ASSERT_TRUE(wait_for_stop(session, SIGTTOU)) << "the job did not stop for tty output";
-        const std::string command = "echo typed to the shell\n";
-        ASSERT_TRUE(type(session, command));
+        ASSERT_TRUE(type(session, command.substr(typed_ahead.size())));
         let_typing_arrive();
         EXPECT_TRUE(still_running(session));
         EXPECT_TRUE(settings_are(session, before))
@@ -728,6 +734,134 @@ TEST_F(Terminal, SettingsChangedByOthersDuringAReadStay) {
         before.c_iflag &= ~static_cast<tcflag_t>(IXON);
         before.c_cc[VERASE] = '\b';
         ASSERT_NO_FATAL_FAILURE(answer_and_leave(*read));
+    }
+}
+
+// The key wait at a terminal that the user has set up: under stty -isig Ctrl+C is a key like
+// any other, and a terminal in non-canonical mode with its own VMIN gets it back.
+TEST_F(Terminal, TheKeyWaitKeepsTheUsersOwnSettings) {
+    const struct {
+        const char* note;
+        tcflag_t cleared; // local flags the user turned off before the start
+        cc_t vmin;        // and VMIN then, at -icanon
+        std::string menu_answer;
+        std::string key;
+    } setups[] = {
+        {"stty -isig, Ctrl+C as the key", ISIG, 0, "0\n", "\x03"},
+        // A read returns only once five bytes are there: the choice comes with blanks.
+        {"stty -icanon -echo min 5", ICANON | ECHO, 5, "0\n   ", "x"},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        termios users = before;
+        users.c_lflag &= ~setup.cleared;
+        if (setup.vmin != 0) {
+            users.c_cc[VMIN] = setup.vmin;
+            users.c_cc[VTIME] = 0;
+        }
+        ASSERT_TRUE(set_settings(session, users));
+        before = users;
+        ASSERT_TRUE(type(session, setup.menu_answer));
+        ASSERT_TRUE(wait_for(session, KEY_PROMPT));
+        ASSERT_TRUE(wait_for_settings(session, single_keys, "single keys"));
+        ASSERT_TRUE(type(session, setup.key));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 0));
+        EXPECT_TRUE(settings_are(session, before)) << "the user's settings were not restored";
+    }
+}
+
+// Two lines pasted at the hidden prompt: the first is the password, the second the next menu
+// choice, which is kept for the menu.
+TEST_F(Terminal, TwoLinesPastedAtAHiddenPromptAnswerTwoPrompts) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    ASSERT_TRUE(type(session, PASSWORD + "\n0\n"));
+    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+    ASSERT_TRUE(wait_for(session, KEY_PROMPT)) << "the second line was lost";
+    ASSERT_NO_FATAL_FAILURE(press_the_key());
+}
+
+// Standard output a non-blocking pipe with room for only part of the hidden prompt: the rest
+// follows, in order, as the pipe is drained.
+TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeArrivesWhole) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
+    ASSERT_GE(fcntl(session.output_fill, F_SETPIPE_SZ, 4096), 0);
+    const std::string filler(4096 - 5, 'z'); // five bytes of room left
+    ASSERT_EQ(write(session.output_fill, filler.data(), filler.size()),
+              static_cast<ssize_t>(filler.size()));
+    ASSERT_EQ(fcntl(session.output_fill, F_SETFL, fcntl(session.output_fill, F_GETFL) | O_NONBLOCK),
+              0);
+    ASSERT_TRUE(type(session, "2\n"));
+    std::this_thread::sleep_for(STILL_WAITING); // the prompt's first bytes, then a wait
+    ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
+    const std::string prompt = "\n\n\n\t Dammi la password-->";
+    EXPECT_EQ(session.seen.substr(session.seen.find(filler)), filler + prompt);
+    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    ASSERT_TRUE(type(session, PASSWORD + "\n"));
+    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+    ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
+    ASSERT_NO_FATAL_FAILURE(press_the_key());
+}
+
+// Standard output a file on a full disk from the hidden prompt on (a file-size limit, with
+// SIGXFSZ ignored): the password is still read, and then the program ends with the write
+// error, status 1, without spinning.
+TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
+    char path[] = "/tmp/estravoline-output-XXXXXX";
+    const int made = mkstemp(path);
+    ASSERT_GE(made, 0);
+    close(made);
+    ASSERT_TRUE(start_at_terminal(session, Launch{.ignored = {SIGXFSZ}, .output_file = path}));
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    std::ifstream written;
+    std::string menu;
+    while (menu.find(MENU_END_IN_PIPE) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream file(path, std::ios::binary);
+        menu.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    ASSERT_NE(menu.find(MENU_END_IN_PIPE), std::string::npos) << "the menu never came";
+    ASSERT_TRUE(limit_file_size(session.pid, menu.size()));
+    ASSERT_TRUE(type(session, "2\n"));
+    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    const long ticks = processor_ticks(session.pid);
+    std::this_thread::sleep_for(STILL_WAITING);
+    EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the failed prompt spins";
+    ASSERT_TRUE(type(session, PASSWORD + "\n"));
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 1));
+    EXPECT_EQ(session_errors(session),
+              "estravoline: impossibile scrivere sull'uscita standard: File too large\n");
+    unlink(path);
+}
+
+// The end of the input at the hidden prompt (Ctrl+D on an empty line) ends the dialogue as at
+// any other prompt: the closing line and status 0, with no phantom answer, no second prompt
+// and nothing on standard error. A read that fails there (EIO) is told once, with status 1.
+TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
+    const struct {
+        const char* note;
+        const char* hold;
+        const char* typed;
+        int status;
+        std::string errors;
+    } cases[] = {
+        {"Ctrl+D on an empty line", nullptr, "\x04", 0, ""},
+        {"a read error", "read_error", "1\n", 1, READ_ERROR},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.note);
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = row.hold, .output_to_pipes = true}));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", row.typed}}));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, row.status));
+        EXPECT_EQ(rest_of_session(session), "\n\n\n FINE DEL PROGRAMMA\n\n")
+            << "more than the closing line after the prompt";
+        EXPECT_EQ(count_of(session.seen, "Dammi la password-->"), 1U);
+        EXPECT_EQ(session_errors(session), row.errors);
     }
 }
 

@@ -51,6 +51,47 @@ TEST(Dialogue, ALongRunIsThePlainDialogueByteForByte) {
     }
 }
 
+// A report row that begins too near the end of the output buffer for the whole row: the buffer
+// goes out first, at the row's start, and every byte is still the plain model's. Room names of
+// every length and several counts of lists are tried until a row begins within a row's room of
+// the buffer's end, which shows as a nearly full write that ends right where a row begins.
+TEST(Dialogue, AReportRowAtTheEndOfTheOutputBufferIsWrittenWhole) {
+    constexpr std::size_t ROW_MOST = 160; // more than any report row takes
+    bool found = false;
+    for (int lists = 16; lists <= 30 && !found; ++lists) {
+        for (std::size_t name = 1; name <= ROOM_NAME_MAX && !found; ++name) {
+            std::string input;
+            for (int list = 0; list < lists; ++list) {
+                input += "1\n" + std::string(name, 'r') + "\n";
+                for (int line = 0; line < MAX_LIST_LINES; ++line) {
+                    input +=
+                        std::to_string(10001 + line) + " " + std::to_string(line % 3 - 1) + "\n";
+                }
+                input += "0\n\n";
+            }
+            input += "0\n";
+            start_run(input);
+            ASSERT_EQ(run_main_menu(), 0);
+            const std::string& output = scripted_output();
+            std::size_t written = 0;
+            for (const std::size_t size : scripted_write_sizes()) {
+                written += size;
+                const bool nearly_full =
+                    size > OUTPUT_BUFFER_SIZE - ROW_MOST && size < OUTPUT_BUFFER_SIZE;
+                const bool row_follows = output.compare(written, 3, "\n10") == 0 &&
+                                         output.compare(written + 6, 1, "\t") == 0;
+                found = found || (nearly_full && row_follows);
+            }
+            if (found) {
+                SCOPED_TRACE(std::to_string(lists) + " lists, room names of " +
+                             std::to_string(name) + " bytes");
+                EXPECT_TRUE(same_output(output, plain_dialogue(input, initial_password).output));
+            }
+        }
+    }
+    EXPECT_TRUE(found) << "no report row began near the end of the buffer";
+}
+
 // A typed password is wiped from the input buffer also where the buffer was refilled in the
 // middle of it: at every size of read, once the wrong password has been refused, no digit of
 // it is left there.
