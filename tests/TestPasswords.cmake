@@ -1,5 +1,5 @@
 # The answers that transcript inputs type at the password prompts, for any password setting:
-# an input names them as placeholders, and a copy with the values filled in is what runs.
+# an input line names them as placeholders, and the expansion fills in the values.
 #   @PASSWORD@         the password in force at the start
 #   @PASSWORD_SIGNED@  the same with its sign written out: +1234, -5
 #   @PASSWORD_PADDED@  the same with its sign and leading zeros: +001234, -005
@@ -28,15 +28,4 @@ function(estravoline_test_passwords literal)
     list(GET others 1 second)
     set(OTHER_PASSWORD "${first}" PARENT_SCOPE)
     set(SECOND_OTHER_PASSWORD "${second}" PARENT_SCOPE)
-endfunction()
-
-# Copies the transcript input source to copy_dir/name, with its placeholders filled in when it
-# has any; other inputs, which may hold any byte, are copied as they are.
-function(estravoline_transcript_input source copy_dir name)
-    file(READ ${source} text)
-    if(text MATCHES "@[A-Z_]*PASSWORD[A-Z_]*@")
-        configure_file(${source} ${copy_dir}/${name} @ONLY)
-    else()
-        configure_file(${source} ${copy_dir}/${name} COPYONLY)
-    endif()
 endfunction()

@@ -19,6 +19,7 @@ std::vector<std::size_t> chunk_sizes; // when not empty: the size of each read i
 std::size_t reads = 0;
 std::string output;
 std::vector<std::size_t> write_sizes;
+std::vector<ScriptedRead> reads_made;
 int hidden_reads = 0;
 int key_waits = 0;
 int input_error = 0;
@@ -51,6 +52,7 @@ void start_run(std::string_view bytes, std::size_t chunk) {
     reads = 0;
     output.clear();
     write_sizes.clear();
+    reads_made.clear();
     hidden_reads = 0;
     key_waits = 0;
     input_error = 0;
@@ -69,6 +71,10 @@ int scripted_write_calls() {
 
 const std::vector<std::size_t>& scripted_write_sizes() {
     return write_sizes;
+}
+
+const std::vector<ScriptedRead>& scripted_reads() {
+    return reads_made;
 }
 
 int scripted_key_waits() {
@@ -91,6 +97,7 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     const std::size_t chunk =
         chunk_sizes.empty() ? input_chunk : chunk_sizes[reads++ % chunk_sizes.size()];
     const std::size_t count = std::min({capacity, chunk, input.size() - input_taken});
+    reads_made.push_back(ScriptedRead{input_taken, output.size()});
     input.copy(buffer, count, input_taken);
     input_taken += count;
     read_buffer = buffer;

@@ -29,6 +29,14 @@ const std::string& scripted_errors();
 // The console's own input buffer, as far as any read since start_run has filled it.
 std::string_view scripted_read_buffer();
 
+// Each read of standard input since start_run: where in the input it began, and how much
+// output had been written by then.
+struct ScriptedRead {
+    std::size_t input_at;
+    std::size_t output_before;
+};
+const std::vector<ScriptedRead>& scripted_reads();
+
 // How many times the console layer wrote to standard output, waited for a key, and read
 // with the typing hidden (the hidden read's prompt counts as part of the output, not as a
 // write).

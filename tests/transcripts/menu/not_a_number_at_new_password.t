@@ -1,0 +1,33 @@
+# A new password that is not a number is refused, and the old one stays.
+> @MENU@
+< 3
+> \n\ndammi la vecchia password-->
+< @PASSWORD@
+> \n\ndammi la nuova password-->
+< xyz
+> \n\n\t ************ password non valida, non cambiata
+> @MENU@
+< 3
+> \n\ndammi la vecchia password-->
+< @PASSWORD@
+> \n\ndammi la nuova password-->
+< 3000000000
+> \n\n\t ************ password non valida, non cambiata
+> @MENU@
+< 2
+> \n\n\n\t Dammi la password-->
+< @PASSWORD@
+> \n\n\n\n\n\n  **MANUTENZIONE**\x20
+> \n\n\n\n _______________________________________________________
+> \n\n\n\t\t ESTRAVOLINE
+> \n\n _______________________________________________________
+> \n\n\n\t\t Esprimi la scelta tra le opzioni seguenti
+> \n\t\t Quando vuoi terminare batti uno 0 (zero)
+> \n\n\n\t\t 1 - Componi una lista per una stanza tipo
+> \n\t\t 2 - Manutenzione
+> \n\t\t 3 - Cambio della Password
+> \n\n\n\t\t 0 - esci dal sistema
+> \n\n \t -->
+< 0
+> \n\n\n FINE DEL PROGRAMMA
+> \n\n

@@ -1,0 +1,31 @@
+# A typical run: a list of 4 chairs 10009, its report, and choice 0.
+> @MENU@
+< 1
+> \n***LISTA ESTRAVOLINE***
+> \n\n\n dammi il nome della stanza (max 14 car)
+< studio
+> @LISTING@
+> \n\nStai preparando l'estravoline per la stanza:--> studio
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 10009
+> \n Hai scelto il codice 10009, quanti ne vuoi? \x20
+< 4
+> \t\t\t\t\t\tOK INSERITO  10009
+> \n\n ***ESEGUI NUOVO INSERIMENTO***
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 0
+> \n***FINE INSERIMENTO****
+> \n\n\nHai inserito la stanza: --> studio
+> \nNumero di inserimenti:-->  1
+> \n\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome
+> \n-------------------------------------------------------------------------------
+> \n10009\t4\tv\tEco\tplstc\t8\t140\t2\tsedia
+> \n-------------------------------------------------------------------------------
+> \n Per un totale di Kg 8 alprezzo di EUR 140
+> \n\n-------------------------------------------------------------------------------
+> \nBatti un carattere per continuare
+<
+> @MENU@
+< 0
+> \n\n\n FINE DEL PROGRAMMA
+> \n\n

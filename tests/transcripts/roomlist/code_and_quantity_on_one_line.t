@@ -1,0 +1,34 @@
+# A code and its quantity on one line: the quantity question is written, and answered from that line.
+> @MENU@
+< 1
+> \n***LISTA ESTRAVOLINE***
+> \n\n\n dammi il nome della stanza (max 14 car)
+< ufficio
+> @LISTING@
+> \n\nStai preparando l'estravoline per la stanza:--> ufficio
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 10009 4
+> \n Hai scelto il codice 10009, quanti ne vuoi?  \t\t\t\t\t\tOK INSERITO  10009
+> \n\n ***ESEGUI NUOVO INSERIMENTO***
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 30001 2
+> \n Hai scelto il codice 30001, quanti ne vuoi?  \t\t\t\t\t\tOK INSERITO  30001
+> \n\n ***ESEGUI NUOVO INSERIMENTO***
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 0
+> \n***FINE INSERIMENTO****
+> \n\n\nHai inserito la stanza: --> ufficio
+> \nNumero di inserimenti:-->  2
+> \n\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome
+> \n-------------------------------------------------------------------------------
+> \n10009\t4\tv\tEco\tplstc\t8\t140\t2\tsedia
+> \n30001\t2\tr\tstd\tplstc\t20\t500\t5\tarmadio TP1
+> \n-------------------------------------------------------------------------------
+> \n Per un totale di Kg 28 alprezzo di EUR 640
+> \n\n-------------------------------------------------------------------------------
+> \nBatti un carattere per continuare
+<
+> @MENU@
+< 0
+> \n\n\n FINE DEL PROGRAMMA
+> \n\n

@@ -1,0 +1,38 @@
+# 10009 with 4 units and 30001 with 2: rows, Kg 28 and EUR 640.
+> @MENU@
+< 1
+> \n***LISTA ESTRAVOLINE***
+> \n\n\n dammi il nome della stanza (max 14 car)
+< ufficio
+> @LISTING@
+> \n\nStai preparando l'estravoline per la stanza:--> ufficio
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 10009
+> \n Hai scelto il codice 10009, quanti ne vuoi? \x20
+< 4
+> \t\t\t\t\t\tOK INSERITO  10009
+> \n\n ***ESEGUI NUOVO INSERIMENTO***
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 30001
+> \n Hai scelto il codice 30001, quanti ne vuoi? \x20
+< 2
+> \t\t\t\t\t\tOK INSERITO  30001
+> \n\n ***ESEGUI NUOVO INSERIMENTO***
+> \n\n\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->
+< 0
+> \n***FINE INSERIMENTO****
+> \n\n\nHai inserito la stanza: --> ufficio
+> \nNumero di inserimenti:-->  2
+> \n\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome
+> \n-------------------------------------------------------------------------------
+> \n10009\t4\tv\tEco\tplstc\t8\t140\t2\tsedia
+> \n30001\t2\tr\tstd\tplstc\t20\t500\t5\tarmadio TP1
+> \n-------------------------------------------------------------------------------
+> \n Per un totale di Kg 28 alprezzo di EUR 640
+> \n\n-------------------------------------------------------------------------------
+> \nBatti un carattere per continuare
+<
+> @MENU@
+< 0
+> \n\n\n FINE DEL PROGRAMMA
+> \n\n
