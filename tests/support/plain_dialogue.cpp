@@ -5,7 +5,6 @@
 #include "catalogue/catalogue.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <limits>
 
@@ -20,16 +19,10 @@ const std::string RULE(79, '-');
 const std::vector<Article> STARTING_CATALOGUE(std::begin(catalogue), std::end(catalogue));
 
 // What printf writes for format and the values, however long.
-[[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...) {
-    va_list values;
-    va_start(values, format);
-    va_list again;
-    va_copy(again, values);
-    const int size = std::vsnprintf(nullptr, 0, format, values);
-    va_end(values);
+template <typename... Values> std::string text(const char* format, Values... values) {
+    const int size = std::snprintf(nullptr, 0, format, values...);
     std::string made(static_cast<std::size_t>(size) + 1, '\0');
-    (void)std::vsnprintf(made.data(), made.size(), format, again);
-    va_end(again);
+    (void)std::snprintf(made.data(), made.size(), format, values...);
     made.pop_back();
     return made;
 }
@@ -412,6 +405,7 @@ std::string plain_listing(const std::vector<std::int32_t>& stocks) {
 
 std::vector<std::int32_t> starting_stocks() {
     std::vector<std::int32_t> stocks;
+    stocks.reserve(STARTING_CATALOGUE.size());
     for (const Article& article : STARTING_CATALOGUE) {
         stocks.push_back(article.stock);
     }

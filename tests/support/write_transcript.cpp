@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 
     start_run(input, 1);
     (void)run_main_menu();
-    const std::string output = scripted_output();
+    const std::string& output = scripted_output();
     const std::vector<ScriptedRead>& reads = scripted_reads();
 
     // The raw input's lines and the program's match one for one: no placeholder holds a line

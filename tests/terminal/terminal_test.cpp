@@ -783,9 +783,10 @@ TEST_F(Terminal, TwoLinesPastedAtAHiddenPromptAnswerTwoPrompts) {
     ASSERT_NO_FATAL_FAILURE(press_the_key());
 }
 
-// Standard output a non-blocking pipe with room for only part of the hidden prompt: the rest
-// follows, in order, as the pipe is drained.
-TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeArrivesWhole) {
+// Standard output a non-blocking pipe with room for only part of the hidden prompt: the prompt
+// waits, without spinning, and arrives whole and in order once the pipe is drained. (A write of
+// a few bytes to a pipe is never split: it waits for room for all of them.)
+TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeWaitsThenArrivesWhole) {
     ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
     ASSERT_GE(fcntl(session.output_fill, F_SETPIPE_SZ, 4096), 0);
     const std::string filler(4096 - 5, 'z'); // five bytes of room left
@@ -794,7 +795,10 @@ TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeArrivesWhole) {
     ASSERT_EQ(fcntl(session.output_fill, F_SETFL, fcntl(session.output_fill, F_GETFL) | O_NONBLOCK),
               0);
     ASSERT_TRUE(type(session, "2\n"));
-    std::this_thread::sleep_for(STILL_WAITING); // the prompt's first bytes, then a wait
+    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    const long ticks = processor_ticks(session.pid);
+    std::this_thread::sleep_for(STILL_WAITING); // the prompt waits for room
+    EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the prompt spins on a full pipe";
     ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
     const std::string prompt = "\n\n\n\t Dammi la password-->";
     EXPECT_EQ(session.seen.substr(session.seen.find(filler)), filler + prompt);
