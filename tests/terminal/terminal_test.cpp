@@ -179,6 +179,16 @@ class Terminal : public testing::Test {
         ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 
+    // With standard output a pipe, at the maintenance prompt just seen: types the password in
+    // force once echo is off, then leaves at the menu and presses the key.
+    void answer_and_leave_through_a_pipe() {
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+        ASSERT_TRUE(type(session, PASSWORD + "\n"));
+        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
+        ASSERT_NO_FATAL_FAILURE(press_the_key());
+    }
+
     // After the read was ended by a stop and the program has the foreground again: it asks
     // anew, prompt and all, with its settings in force, and takes its answer.
     void asked_anew_then_answer(const ChangedRead& read) {
@@ -635,11 +645,7 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
         EXPECT_TRUE(settings_are(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_TRUE(wait_for(session, "Dammi la password-->")); // drains the pipe
-        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
-        ASSERT_TRUE(type(session, PASSWORD + "\n"));
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
-        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
-        ASSERT_NO_FATAL_FAILURE(press_the_key());
+        ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
     }
 }
 
@@ -802,11 +808,7 @@ TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeWaitsThenArrivesWhole) {
     ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
     const std::string prompt = "\n\n\n\t Dammi la password-->";
     EXPECT_EQ(session.seen.substr(session.seen.find(filler)), filler + prompt);
-    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
-    ASSERT_TRUE(type(session, PASSWORD + "\n"));
-    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
-    ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
-    ASSERT_NO_FATAL_FAILURE(press_the_key());
+    ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
 }
 
 // Standard output a file on a full disk from the hidden prompt on (a file-size limit, with
