@@ -12,7 +12,7 @@ struct InputRead {
 
 // Reads at most capacity bytes of standard input into buffer, waiting until at least one is
 // there or the input has ended; a descriptor in non-blocking mode is waited for, not taken
-// for the end. A read interrupted by a signal goes on. A terminal that has gone away, and a
+// for the end. A read interrupted by a signal goes on. A terminal that has hung up, and a
 // wait that poll(2) cannot make, are read errors.
 InputRead platform_read_input(char* buffer, std::size_t capacity);
 

@@ -1,6 +1,6 @@
 // The program at a real terminal (a pseudo-terminal) and between two pipes: every prompt is
 // there before the program waits, the key wait at the end, the terminal's settings, signals
-// and job control at the reads that change them, a terminal that goes away, descriptors in
+// and job control at the reads that change them, a terminal that hangs up, descriptors in
 // non-blocking mode.
 #include "estravoline_config.h"
 #include "hold_descriptors.h"
@@ -602,7 +602,7 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
 }
 
 // Standard output a pipe that nobody drains (a pager waiting for a key): the prompt of a
-// hidden read cannot be written, and still every signal takes its course with the terminal
+// hidden read cannot be written, and still every signal has its default action with the terminal
 // restored first.
 TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
     const struct {
