@@ -2,6 +2,7 @@
 // compared byte for byte with the plain model of the dialogue.
 #include "console/console.h"
 #include "estravoline_config.h"
+#include "first_difference.h"
 #include "menu/menu.h"
 #include "plain_dialogue.h"
 #include "scripted_console.h"

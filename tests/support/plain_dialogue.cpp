@@ -411,39 +411,3 @@ std::vector<std::int32_t> starting_stocks() {
     }
     return stocks;
 }
-
-std::string escaped(std::string_view bytes) {
-    std::string shown;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '\\') {
-            shown += "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            shown += text("\\x%02x", byte);
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
-std::string first_difference(std::string_view got, std::string_view expected) {
-    std::size_t at = 0;
-    while (at < got.size() && at < expected.size() && got[at] == expected[at]) {
-        ++at;
-    }
-    if (at == got.size() && at == expected.size()) {
-        return "";
-    }
-    constexpr std::size_t CONTEXT = 60;
-    const std::size_t from = at > CONTEXT ? at - CONTEXT : 0;
-    return text("%zu bytes instead of %zu, the first difference at byte %zu:\n"
-                "  before it: \"%s\"\n  got:       \"%s\"\n  expected:  \"%s\"",
-                got.size(), expected.size(), at, escaped(got.substr(from, at - from)).c_str(),
-                escaped(got.substr(at, CONTEXT)).c_str(),
-                escaped(expected.substr(at, CONTEXT)).c_str());
-}

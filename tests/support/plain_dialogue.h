@@ -23,10 +23,3 @@ std::string plain_listing(const std::vector<std::int32_t>& stocks);
 
 // The stock of every article when the program starts.
 std::vector<std::int32_t> starting_stocks();
-
-// "" when got and expected are equal; otherwise where they first differ, with some bytes of
-// each around that place, escaped so that tabs and line breaks show.
-std::string first_difference(std::string_view got, std::string_view expected);
-
-// bytes with every byte that is not printable ASCII written as an escape (\n, \t, \x1a).
-std::string escaped(std::string_view bytes);

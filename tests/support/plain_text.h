@@ -2,7 +2,7 @@
 // comparison of long outputs that says where they first differ.
 #pragma once
 
-#include "plain_dialogue.h"
+#include "first_difference.h"
 
 #include <gtest/gtest.h>
 
