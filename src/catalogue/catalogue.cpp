@@ -1,8 +1,6 @@
 // The catalogue's records: the data, lookup by code and the stock.
 #include "catalogue/catalogue.h"
 
-#include "catalogue/listing.h"
-
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -59,9 +57,13 @@ std::int32_t article_count = 0;
 
 namespace {
 
-// The codes' places in the table, found in a step or two whatever the code: a slot for each
-// code's hash, an article's index or -1, the next slot taken where two codes meet.
-constexpr std::uint32_t LOOKUP_SLOTS = 128; // a power of two, about three times the codes
+// find_article looks the code up in a hash of the codes built at start-up, a step or two for
+// any code, where the walk down the table would take up to 44 steps for each code typed and
+// each report row (bench/NOTES.md). The result is the walk's: the codes are unique, so the
+// entry with the code is the first one. A slot holds an article's index or -1, and where two
+// codes meet, the next slot is taken.
+constexpr std::uint32_t LOOKUP_BITS = 7;
+constexpr std::uint32_t LOOKUP_SLOTS = 1U << LOOKUP_BITS;
 static_assert(LOOKUP_SLOTS >= 2 * CATALOGUE_SIZE, "the lookup keeps half of its slots free");
 
 struct Lookup {
@@ -71,11 +73,10 @@ struct Lookup {
 Lookup lookup;
 
 std::uint32_t slot_of(std::int32_t code) {
-    // The top bits of the code times a multiplier near 2^32 divided by the golden ratio, the
-    // nearest one above it for which the catalogue's 44 codes fall into 44 different slots:
-    // each is found at its first probe, and the branch on it is always taken the same way.
-    // Any other codes work as well, with a probe more where two meet.
-    return (static_cast<std::uint32_t>(code) * 0x9E377B01U) >> 25U;
+    // The top LOOKUP_BITS bits of the code times a multiplier near 2^32 divided by the golden
+    // ratio, the nearest one above it under which the catalogue's codes fall into slots of
+    // their own, each found at its first probe (a test checks it).
+    return (static_cast<std::uint32_t>(code) * 0x9E377B01U) >> (32U - LOOKUP_BITS);
 }
 
 } // namespace
@@ -91,6 +92,16 @@ void prepare_lookup() {
         }
         lookup.index[slot] = static_cast<std::int16_t>(index);
     }
+}
+
+int lookup_probes(std::int32_t code) {
+    int probes = 1;
+    for (std::uint32_t slot = slot_of(code);
+         lookup.index[slot] >= 0 && catalogue[lookup.index[slot]].code != code;
+         slot = (slot + 1) % LOOKUP_SLOTS) {
+        ++probes;
+    }
+    return probes;
 }
 
 std::int32_t find_article(std::int32_t code) {
@@ -110,11 +121,28 @@ bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
            left <= std::numeric_limits<std::int32_t>::max();
 }
 
+namespace {
+
+StockChanges stock_changes;
+
+} // namespace
+
 void take_from_stock(std::int32_t index, std::int32_t quantity) {
     if (can_take_from_stock(index, quantity)) {
         catalogue[index].stock -= quantity;
-        listing_stock_changed(index);
+        const auto row = static_cast<std::uint32_t>(index);
+        if constexpr (STOCK_CHANGE_WORDS == 1) {
+            stock_changes.words[0] |= std::uint64_t{1} << row;
+        } else {
+            stock_changes.words[row / 64] |= std::uint64_t{1} << (row % 64);
+        }
     }
+}
+
+StockChanges take_stock_changes() {
+    const StockChanges taken = stock_changes;
+    stock_changes = StockChanges{};
+    return taken;
 }
 
 std::int32_t mon_hundredths(const Article& article) {
@@ -149,5 +177,6 @@ void reset_catalogue() {
         }
     }
     starting_stock.taken = true;
+    stock_changes = StockChanges{};
     article_count = 0;
 }

@@ -1,132 +1,106 @@
-// The table of available articles, and the catalogue's fixed fields kept as text for it and
-// for the report.
-#include "catalogue/listing.h"
-
+// The table of available articles, kept as it was last written so that most showings only copy
+// it out.
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/number_format.h"
+#include "console/text_format.h"
+#include "console/writer.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace {
 
-// The widest row of the listing: "\n10001\tr    Eco\tplstc\t  10\t210\t  5\t  6\tarmadio TP2",
-// with each number in a field of MAX_NUMBER_FIELD bytes.
-constexpr int ROW_CAPACITY = 1 + MAX_NUMBER_FIELD + 1 + 1 + 4 + SERIES_SIZE + 1 + MATERIAL_SIZE +
-                             4 * (1 + MAX_NUMBER_FIELD) + 1 + NAME_SIZE;
-// The stock field's width in the listing; a stock that fits in it is written in place.
-constexpr int STOCK_WIDTH = 3;
+constexpr std::string_view HEADING = "\n\n\n Articoli disponibili:\n";
+constexpr std::string_view COLUMNS = "\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n";
+// code, colour, series, material, weight, cost, Mon, stock, name
+constexpr std::string_view ROW = "\n%d\t%c    %s\t%s\t%4d\t%3d\t%3d\t%3d\t%s";
+constexpr std::size_t STOCK = 7; // the stock's placeholder
+constexpr int STOCK_WIDTH = placeholder(ROW, STOCK).width;
+constexpr std::size_t ROW_ROOM =
+    format_room(ROW, {INT32_TEXT, CHAR_TEXT, SERIES_SIZE - 1, MATERIAL_SIZE - 1, INT32_TEXT,
+                      INT32_TEXT, INT32_TEXT, INT32_TEXT, NAME_SIZE - 1});
 
-// The rows as they were last written, kept as one text; a stock that changes is written over
-// the old one when both fit its field, and otherwise the listing is written anew when it is
+// The rows as they were last written, one text. A stock that changes is written over the old
+// one when both take the field's width, and otherwise the listing is written anew when it is
 // next shown (bench/NOTES.md says why).
 struct Listing {
-    char text[CATALOGUE_SIZE * ROW_CAPACITY];
-    std::size_t size;                     // 0 until written, and again once out of date
+    char text[CATALOGUE_SIZE * ROW_ROOM];
+    std::size_t size;                     // 0 until written
     std::int32_t rows;                    // article_count when it was written
     std::size_t stock_at[CATALOGUE_SIZE]; // where each row's stock field begins in text
     std::int32_t shown[CATALOGUE_SIZE];   // the stock that each row shows
+    bool in_field[CATALOGUE_SIZE];        // and whether it takes exactly the field's width
 };
 
-ArticleText texts[CATALOGUE_SIZE];
 Listing listing;
 
-ShortText number_text(std::int64_t value) {
-    char field[MAX_NUMBER_FIELD];
-    const int size = format_int(field, value);
-    return make_short_text(std::string_view(field, static_cast<std::size_t>(size)));
-}
-
-void append(std::string_view text) {
-    std::memcpy(listing.text + listing.size, text.data(), text.size());
-    listing.size += text.size();
-}
-
-void append(const ShortText& text) {
-    append(std::string_view(text.bytes, text.size));
-}
-
-void append_int(std::int64_t value, int width) {
-    listing.size += static_cast<std::size_t>(format_int(listing.text + listing.size, value, width));
+std::string_view text_of(const char* field) {
+    return field;
 }
 
 void write_listing_anew() {
+    (void)take_stock_changes(); // the rows are written from the stocks now
     listing.size = 0;
     listing.rows = article_count;
     for (std::int32_t index = 0; index < article_count; ++index) {
         const Article& article = catalogue[index];
-        const ArticleText& text = texts[index];
-        append("\n");
-        append(text.code);
-        append("\t");
-        append(std::string_view(&article.colour, 1));
-        append("    ");
-        append(text.series);
-        append("\t");
-        append(text.material);
-        append("\t");
-        append_int(article.weight, 4);
-        append("\t");
-        append_int(article.cost, 3);
-        append("\t");
-        append_int(mon_hundredths(article), 3);
-        append("\t");
-        listing.stock_at[index] = listing.size;
+        char* const row = listing.text + listing.size;
+        const std::size_t before_stock = format_part(
+            row, ROW_ROOM, ROW, 0, STOCK,
+            {number_value(article.code), text_value(std::string_view(&article.colour, 1)),
+             text_value(text_of(article.series)), text_value(text_of(article.material)),
+             number_value(article.weight), number_value(article.cost),
+             number_value(mon_hundredths(article))});
+        // The rest of the row begins with the literal part before the stock, which the first
+        // part ended with: it is written again over itself.
+        const std::size_t stock_at = before_stock - literal_part(ROW, STOCK).size();
+        const std::size_t from_stock =
+            format_part(row + stock_at, ROW_ROOM - stock_at, ROW, STOCK, placeholder_count(ROW),
+                        {number_value(article.stock), text_value(text_of(article.name))});
+        listing.stock_at[index] = listing.size + before_stock;
         listing.shown[index] = article.stock;
-        append_int(article.stock, STOCK_WIDTH);
-        append("\t");
-        append(text.name);
+        char field[MAX_NUMBER_FIELD];
+        listing.in_field[index] = format_int(field, article.stock, STOCK_WIDTH) == STOCK_WIDTH;
+        listing.size += stock_at + from_stock;
     }
 }
 
-bool fits_stock_field(std::int32_t stock) {
-    return stock >= 0 && stock <= 999;
+// Brings the kept rows up to the stocks now, those of the rows whose stock has changed since
+// the listing was last shown; false where a stock that changed cannot be written over the old
+// one.
+bool bring_stocks_up_to_date() {
+    const StockChanges changes = take_stock_changes();
+    bool written = true;
+    for (int word = 0; word < STOCK_CHANGE_WORDS; ++word) {
+        for (std::uint64_t rows = changes.words[word]; rows != 0; rows &= rows - 1) {
+            const int index = word * 64 + __builtin_ctzll(rows);
+            const std::int32_t stock = catalogue[index].stock;
+            if (stock == listing.shown[index]) {
+                continue;
+            }
+            // Every change is taken, also once one row cannot be written over: the listing is
+            // then written anew, whole.
+            if (written && listing.in_field[index] &&
+                put_in_field(listing.text + listing.stock_at[index], stock, STOCK_WIDTH)) {
+                listing.shown[index] = stock;
+            } else {
+                written = false;
+            }
+        }
+    }
+    return written;
 }
 
 } // namespace
 
 void prepare_listing() {
-    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        const Article& article = catalogue[index];
-        texts[index] =
-            ArticleText{number_text(article.code), make_short_text(article.name),
-                        make_short_text(article.series), make_short_text(article.material),
-                        number_text(mon_hundredths(article))};
-    }
     listing.size = 0;
 }
 
-void listing_stock_changed(std::int32_t index) {
-    const std::int32_t stock = catalogue[index].stock;
-    if (listing.size == 0 || stock == listing.shown[index]) {
-        return;
-    }
-    if (!fits_stock_field(stock) || !fits_stock_field(listing.shown[index])) {
-        listing.size = 0;
-        return;
-    }
-    // Right-aligned in its three columns, from the table of small numbers.
-    char* const field = listing.text + listing.stock_at[index];
-    const char* const digits = SMALL_NUMBER_TABLE.digits[static_cast<std::size_t>(stock)];
-    const int length = SMALL_NUMBER_TABLE.length[static_cast<std::size_t>(stock)];
-    static_assert(STOCK_WIDTH == 3, "the field is filled as three columns");
-    field[0] = length == 3 ? digits[0] : ' ';
-    field[1] = length == 3 ? digits[1] : length == 2 ? digits[0] : ' ';
-    field[2] = digits[length - 1];
-    listing.shown[index] = stock;
-}
-
-const ArticleText& article_text(std::int32_t index) {
-    return texts[index];
-}
-
 void show_catalogue() {
-    write_text("\n\n\n Articoli disponibili:\n"
-               "\nCod.\tCol  Serie\tMat\tPeso\tCosto\tMon\tQTY\tNome\n");
-    print_rule();
-    if (listing.size == 0 || listing.rows != article_count) {
+    write_text(JOINED<HEADING, COLUMNS, RULE>);
+    if (listing.size == 0 || listing.rows != article_count || !bring_stocks_up_to_date()) {
         write_listing_anew();
     }
     write_text(std::string_view(listing.text, listing.size));

@@ -1,4 +1,5 @@
-// Console input and output shared by every dialogue: one buffered reader, one output buffer.
+// The console that every dialogue shares: the readers behind every answer, the rule that frames
+// the tables, and the console's start and end. Writing the dialogue's texts is console/writer.h.
 #pragma once
 
 #include <cstddef>
@@ -6,8 +7,11 @@
 #include <initializer_list>
 #include <string_view>
 
-// Width of the dashed rule that frames the tables.
+// The dashed rule that frames the tables, and its width.
 constexpr int RULE_WIDTH = 79;
+constexpr std::string_view RULE =
+    "-------------------------------------------------------------------------------";
+static_assert(RULE.size() == RULE_WIDTH, "the rule is RULE_WIDTH dashes");
 
 // What a read found. A read that did not find its item says why, so each dialogue can
 // answer in its own words.
@@ -56,53 +60,7 @@ CharRead read_char();
 // True once a read has given ended: no answer can come any more.
 bool input_has_ended();
 
-// The pending output is held in a buffer of this size.
-constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
-
-// Appends to the pending output, which reaches standard output when the buffer is full, at
-// flush_output, and before any read that has to wait for input. A write that standard output
-// refuses ends the program at once with a message on standard error and exit status 1.
-void write_text(std::string_view text);
-void write_char(char c);
-
-// A short text kept in a slot of fixed size, for text that is written again and again: the
-// writer copies the whole slot at once, whatever the length, and keeps only size bytes of it
-// (bench/NOTES.md).
-constexpr std::size_t SHORT_TEXT_CAPACITY = 24;
-struct ShortText {
-    char bytes[SHORT_TEXT_CAPACITY];
-    std::uint8_t size;
-};
-
-// The ShortText of text; a longer text is cut at SHORT_TEXT_CAPACITY bytes.
-ShortText make_short_text(std::string_view text);
-
-// Puts parts one after the other into to, at most capacity bytes in all (what does not fit is
-// cut), for a text that is put together once and written again and again. Returns its size.
-std::size_t join_text(char* to, std::size_t capacity,
-                      std::initializer_list<std::string_view> parts);
-// Writes the size bytes of text, as write_text does.
-void write_text(const ShortText& text);
-// Writes the first size bytes of a slot of capacity bytes, all of which may be read, by
-// copying the whole slot where the buffer has room for it: for a text kept in a slot of its
-// own, as ShortText is. size must not be above capacity.
-void write_slot(const char* slot, std::size_t capacity, std::size_t size);
-// Writes value in decimal, right-aligned with blanks in at least width columns; a wider
-// number is written whole. A width above MAX_NUMBER_WIDTH (console/number_format.h) counts
-// as MAX_NUMBER_WIDTH.
-void write_int(std::int64_t value, int width = 0);
-
-// A run: pieces written one after the other with a single check for room. begin_run makes
-// room for at most size bytes, which must count SHORT_TEXT_CAPACITY for each ShortText and
-// MAX_RUN_NUMBER for each number, and gives where the run begins; each run_ step writes at
-// at and gives where the next piece goes; end_run makes the run part of the pending output.
-constexpr std::size_t MAX_RUN_NUMBER = 20; // the longest int64, "-9223372036854775808"
-char* begin_run(std::size_t size);
-char* run_text(char* at, const ShortText& text);
-char* run_int(char* at, std::int64_t value);
-void end_run(const char* end);
-
-// Writes RULE_WIDTH dashes, no line break before or after.
+// Writes RULE, no line break before or after.
 void print_rule();
 
 // Writes all pending output to standard output.

@@ -2,6 +2,7 @@
 #include "console/number_format.h"
 
 #include "console/console_internal.h"
+#include "console/text_format.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -105,12 +106,16 @@ int count_digits(std::uint64_t magnitude) {
 
 constexpr SmallNumberTable make_small_number_table() {
     SmallNumberTable table{};
-    for (int number = 0; number < SMALL_NUMBERS; ++number) {
-        const int length = number >= 100 ? 3 : number >= 10 ? 2 : 1;
-        for (int at = length - 1, rest = number; at >= 0; --at, rest /= 10) {
-            table.digits[number][at] = static_cast<char>('0' + rest % 10);
+    for (int number = -SMALL_NUMBER_MOST; number <= SMALL_NUMBER_MOST; ++number) {
+        const int magnitude = number < 0 ? -number : number;
+        const int sign = number < 0 ? 1 : 0;
+        const int length = sign + (magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1);
+        char* const slot = table.digits[number + SMALL_NUMBER_MOST];
+        slot[0] = '-';
+        for (int at = length - 1, rest = magnitude; at >= sign; --at, rest /= 10) {
+            slot[at] = static_cast<char>('0' + rest % 10);
         }
-        table.length[number] = static_cast<std::uint8_t>(length);
+        table.length[number + SMALL_NUMBER_MOST] = static_cast<std::uint8_t>(length);
     }
     return table;
 }
@@ -147,4 +152,20 @@ int format_int(char* field, std::int64_t value, int width) {
                                THREE_DIGITS.zeros + std::size_t{units} * GROUP, GROUP);
     }
     return padding + negative + digits;
+}
+
+bool put_in_field(char* field, std::int64_t value, int width) {
+    // The common case, a stock of the listing: three columns from the table in one copy.
+    if (width == static_cast<int>(GROUP) && value >= 0 && value < 1000) {
+        copy_into_checked_room(field, THREE_DIGITS.blanks + static_cast<std::size_t>(value) * GROUP,
+                               GROUP);
+        return true;
+    }
+    char number[MAX_NUMBER_FIELD];
+    const int size = format_int(number, value, width);
+    if (size != width) {
+        return false;
+    }
+    copy_into_checked_room(field, number, static_cast<std::size_t>(width));
+    return true;
 }

@@ -16,10 +16,12 @@ static_assert(MAX_NUMBER_WIDTH <= MAX_NUMBER_FIELD, "padding never widens the lo
 // terminating zero is added.
 int format_int(char* field, std::int64_t value, int width = 0);
 
-// The numbers 0 to 999 unpadded, each in a slot of SMALL_NUMBER_SLOT bytes with its length, so
-// that one is written with a single copy of the whole slot. Built at compile time.
-constexpr int SMALL_NUMBERS = 1000;
-constexpr int SMALL_NUMBER_SLOT = 4;
+// The numbers -999 to 999 unpadded, the sign where there is one included, each in a slot of
+// SMALL_NUMBER_SLOT bytes with its length, so that one is written with a single copy of the
+// whole slot. Built at compile time; the slot of number is at number + SMALL_NUMBER_MOST.
+constexpr int SMALL_NUMBER_MOST = 999;
+constexpr int SMALL_NUMBERS = 2 * SMALL_NUMBER_MOST + 1;
+constexpr int SMALL_NUMBER_SLOT = 4; // "-999"
 struct SmallNumberTable {
     char digits[SMALL_NUMBERS][SMALL_NUMBER_SLOT];
     std::uint8_t length[SMALL_NUMBERS];

@@ -3,6 +3,7 @@
 
 #include "console/console_internal.h"
 #include "console/platform.h"
+#include "console/writer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -268,6 +269,21 @@ ReadStatus read_word(char* word, std::size_t capacity) {
         return ReadStatus::ended;
     }
     const int room = static_cast<int>(capacity) - 1;
+    // The common case: the whole word is in the buffer, ended by white space before its end,
+    // and it fits. It is copied in one go; the zero after the input stops the sweep.
+    const char* const start = input.bytes + input.next;
+    const char* end = start;
+    while (!is_space(static_cast<unsigned char>(*end)) && *end != '\0') {
+        ++end;
+    }
+    const auto length = static_cast<std::size_t>(end - start);
+    if (end < input.bytes + input.filled && *end != '\0' &&
+        length <= static_cast<std::size_t>(room)) {
+        copy_into_checked_room(word, start, length);
+        word[length] = '\0';
+        input.next += length;
+        return ReadStatus::ok;
+    }
     int kept = 0;
     bool cut = false;
     while (c >= 0 && !is_space(c)) {

@@ -1,20 +1,17 @@
 // The console's output side: one buffer for everything written, sent out in few large writes.
-#include "console/console.h"
+#include "console/writer.h"
 
+#include "console/console.h"
 #include "console/console_internal.h"
 #include "console/number_format.h"
 #include "console/platform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-constexpr std::string_view RULE =
-    "-------------------------------------------------------------------------------";
-static_assert(RULE.size() == RULE_WIDTH, "the rule must be RULE_WIDTH dashes");
-static_assert(MAX_RUN_NUMBER == MAX_NUMBER_FIELD, "a run has room for any number");
 
 struct OutputBuffer {
     char bytes[OUTPUT_BUFFER_SIZE];
@@ -22,6 +19,11 @@ struct OutputBuffer {
 };
 
 OutputBuffer output;
+
+#ifndef NDEBUG
+// Where the run being written may end at the most, for the check at end_run.
+const char* run_limit = nullptr;
+#endif
 
 [[noreturn]] void fail_output(int error) {
     write_failure("impossibile scrivere sull'uscita standard", error);
@@ -49,17 +51,15 @@ void send(const char* data, std::size_t size) {
 }
 
 bool is_small(std::int64_t value) {
-    return value > -SMALL_NUMBERS && value < SMALL_NUMBERS;
+    return value >= -SMALL_NUMBER_MOST && value <= SMALL_NUMBER_MOST;
 }
 
-// Puts a small number at at, a sign where there is one and then one copy of a slot from the
-// table, and gives its size; at must have room for SMALL_NUMBER_SLOT + 1 bytes.
+// Puts a small number at at, one copy of its slot from the table, sign and all, and gives its
+// size; at must have room for SMALL_NUMBER_SLOT bytes.
 std::size_t put_small_int(char* at, std::int64_t value) {
-    const std::size_t sign = value < 0 ? 1 : 0;
-    *at = '-';
-    const auto number = static_cast<std::size_t>(value < 0 ? -value : value);
-    copy_into_checked_room(at + sign, SMALL_NUMBER_TABLE.digits[number], SMALL_NUMBER_SLOT);
-    return sign + SMALL_NUMBER_TABLE.length[number];
+    const auto slot = static_cast<std::size_t>(value + SMALL_NUMBER_MOST);
+    copy_into_checked_room(at, SMALL_NUMBER_TABLE.digits[slot], SMALL_NUMBER_SLOT);
+    return SMALL_NUMBER_TABLE.length[slot];
 }
 
 // write_int for a number that is not small and unpadded; out of line, so that the small case
@@ -87,24 +87,6 @@ void write_text(std::string_view text) {
     write_text_after_flush(text);
 }
 
-ShortText make_short_text(std::string_view text) {
-    ShortText made{};
-    made.size = static_cast<std::uint8_t>(std::min(text.size(), SHORT_TEXT_CAPACITY));
-    copy_into_checked_room(made.bytes, text.data(), made.size);
-    return made;
-}
-
-std::size_t join_text(char* to, std::size_t capacity,
-                      std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view part : parts) {
-        const std::size_t taken = std::min(part.size(), capacity - size);
-        copy_into_checked_room(to + size, part.data(), taken);
-        size += taken;
-    }
-    return size;
-}
-
 void write_slot(const char* slot, std::size_t capacity, std::size_t size) {
     if (OUTPUT_BUFFER_SIZE - output.used >= capacity) {
         copy_into_checked_room(output.bytes + output.used, slot, capacity);
@@ -112,10 +94,6 @@ void write_slot(const char* slot, std::size_t capacity, std::size_t size) {
         return;
     }
     write_text(std::string_view(slot, size));
-}
-
-void write_text(const ShortText& text) {
-    write_slot(text.bytes, SHORT_TEXT_CAPACITY, text.size);
 }
 
 void write_char(char c) {
@@ -126,26 +104,36 @@ void write_char(char c) {
 }
 
 void write_int(std::int64_t value, int width) {
-    // Most numbers of a dialogue are small and unpadded: a sign where there is one, then one
-    // copy of a slot from the table.
+    // Most numbers of a dialogue are small and unpadded: one copy of a slot from the table.
     if (width == 0 && is_small(value) &&
-        OUTPUT_BUFFER_SIZE - output.used > static_cast<std::size_t>(SMALL_NUMBER_SLOT)) {
+        OUTPUT_BUFFER_SIZE - output.used >= static_cast<std::size_t>(SMALL_NUMBER_SLOT)) {
         output.used += put_small_int(output.bytes + output.used, value);
         return;
     }
     write_any_int(value, width);
 }
 
-char* begin_run(std::size_t size) {
-    if (OUTPUT_BUFFER_SIZE - output.used < size) {
+// A number of a run is formatted in three-byte groups and, padded, over a field of blanks, so
+// it may write past its own digits; no further than this past the run's room.
+constexpr std::size_t RUN_SCRATCH = MAX_NUMBER_FIELD;
+
+char* begin_run(std::size_t room) {
+    assert(room + RUN_SCRATCH <= OUTPUT_BUFFER_SIZE);
+    if (OUTPUT_BUFFER_SIZE - output.used < room + RUN_SCRATCH) {
         flush_output();
     }
+#ifndef NDEBUG
+    run_limit = output.bytes + output.used + room;
+#endif
     return output.bytes + output.used;
 }
 
-char* run_text(char* at, const ShortText& text) {
-    copy_into_checked_room(at, text.bytes, SHORT_TEXT_CAPACITY);
-    return at + text.size;
+char* run_padded_int(char* at, std::int64_t value, int width) {
+    return at + format_int(at, value, width);
+}
+
+void copy_slot(char* at, const char* slot, std::size_t capacity) {
+    copy_into_checked_room(at, slot, capacity);
 }
 
 char* run_int(char* at, std::int64_t value) {
@@ -154,6 +142,8 @@ char* run_int(char* at, std::int64_t value) {
 }
 
 void end_run(const char* end) {
+    // A run that wrote past its room has written past what begin_run made free.
+    assert(end <= run_limit && "a run took more than its room");
     output.used = static_cast<std::size_t>(end - output.bytes);
 }
 

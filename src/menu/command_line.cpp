@@ -3,6 +3,7 @@
 #include "menu/menu.h"
 
 #include "console/console.h"
+#include "console/writer.h"
 #include "estravoline_config.h"
 
 #include <string_view>

@@ -2,24 +2,34 @@
 #include "menu/menu.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/listing.h"
 #include "console/console.h"
+#include "console/writer.h"
 #include "estravoline_config.h"
 #include "roomlist/roomlist.h"
 
+#include "console/text_format.h"
+
+#include <string_view>
+
 namespace {
 
-// The menu's nine texts, one after the other, in a single write.
+// The menu's nine texts, in order.
+constexpr std::string_view MENU_RULE =
+    "\n\n _______________________________________________________\n";
+constexpr std::string_view MENU_TITLE = "\n\n\t\t ESTRAVOLINE";
+constexpr std::string_view MENU_ASK = "\n\n\t\t Esprimi la scelta tra le opzioni seguenti";
+constexpr std::string_view MENU_END_HINT = "\n\t\t Quando vuoi terminare batti uno 0 (zero)\n\n";
+constexpr std::string_view MENU_OPTION_1 = "\n\t\t 1 - Componi una lista per una stanza tipo";
+constexpr std::string_view MENU_OPTION_2 = "\n\t\t 2 - Manutenzione";
+constexpr std::string_view MENU_OPTION_3 = "\n\t\t 3 - Cambio della Password";
+constexpr std::string_view MENU_OPTION_0 = "\n\n\n\t\t 0 - esci dal sistema\n\n \t -->";
+constexpr std::string_view REFUSED_CHOICE = "\n ******** le scelte sono solo 0,1,2,3, ripetere";
+constexpr std::string_view CLOSING_LINE = "\n\n\n FINE DEL PROGRAMMA\n\n";
+
+// The nine texts in one copy; the rule stands twice in the menu.
 void write_menu() {
-    write_text("\n\n _______________________________________________________\n"
-               "\n\n\t\t ESTRAVOLINE"
-               "\n\n _______________________________________________________\n"
-               "\n\n\t\t Esprimi la scelta tra le opzioni seguenti"
-               "\n\t\t Quando vuoi terminare batti uno 0 (zero)\n\n"
-               "\n\t\t 1 - Componi una lista per una stanza tipo"
-               "\n\t\t 2 - Manutenzione"
-               "\n\t\t 3 - Cambio della Password"
-               "\n\n\n\t\t 0 - esci dal sistema\n\n \t -->");
+    write_text(JOINED<MENU_RULE, MENU_TITLE, MENU_RULE, MENU_ASK, MENU_END_HINT, MENU_OPTION_1,
+                      MENU_OPTION_2, MENU_OPTION_3, MENU_OPTION_0>);
 }
 
 } // namespace
@@ -61,11 +71,11 @@ void reset_at_start() {
             current_password = change_password(current_password);
             break;
         default:
-            write_text("\n ******** le scelte sono solo 0,1,2,3, ripetere");
+            write_text(REFUSED_CHOICE);
             break;
         }
     }
-    write_text("\n\n\n FINE DEL PROGRAMMA\n\n");
+    write_text(CLOSING_LINE);
     if (chose_exit) {
         wait_for_key_at_end();
     }

@@ -2,67 +2,91 @@
 #include "roomlist/roomlist.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/listing.h"
 #include "console/console.h"
+#include "console/text_format.h"
+#include "console/writer.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace {
 
-// What a report row holds of its article, put together once: the row's start with the code,
-// the fields between the quantity and the weight, and from the Mon figure to the end. A row is
-// these three around the quantity, the weight and the cost.
+constexpr std::string_view LINE_COUNT = "\nNumero di inserimenti:-->  %d\n";
+constexpr std::string_view COLUMNS = "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n";
+// code, quantity, colour, series, material, weight, cost, Mon, name
+constexpr std::string_view ROW = "\n%d\t%d\t%c\t%s\t%s\t%d\t%d\t%d\t%s";
+constexpr std::string_view ROWS_END = "\n";
+constexpr std::string_view TOTALS = "\n Per un totale di Kg %d alprezzo di EUR %d\n\n";
+constexpr std::string_view ASK_FOR_A_KEY = "\nBatti un carattere per continuare";
+
+// The row's placeholders that change from line to line; the parts between them are the
+// article's, put together once from the row's format.
+constexpr std::size_t QUANTITY = 1;
+constexpr std::size_t WEIGHT = 5;
+constexpr std::size_t COST = 6;
+constexpr std::size_t ROW_END = placeholder_count(ROW);
+using StartText = TextSlot<part_room(ROW, 0, QUANTITY, {INT32_TEXT})>;
+using MiddleText =
+    TextSlot<part_room(ROW, QUANTITY + 1, WEIGHT, {CHAR_TEXT, SERIES_SIZE - 1, MATERIAL_SIZE - 1})>;
+using EndText = TextSlot<part_room(ROW, COST + 1, ROW_END, {INT32_TEXT, NAME_SIZE - 1})>;
+constexpr std::string_view BETWEEN_WEIGHT_AND_COST = literal_part(ROW, COST);
+
 struct RowParts {
-    ShortText start;  // "\n10009\t"
-    ShortText middle; // "\tv\tEco\tplstc\t"
-    ShortText end;    // "\t2\tsedia"
+    StartText start;   // literal part 0, the code, literal part 1
+    MiddleText middle; // literal part 2 to literal part 5, colour, series and material
+    EndText end;       // literal part 7 to the end, Mon and name
 };
+
+// The room that one row takes at the most: its parts' slots, whole, and the three figures.
+constexpr std::size_t ROW_ROOM = StartText::CAPACITY + INT32_TEXT + MiddleText::CAPACITY +
+                                 INT64_TEXT + BETWEEN_WEIGHT_AND_COST.size() + INT64_TEXT +
+                                 EndText::CAPACITY;
+static_assert(ROW_ROOM >= format_room(ROW, {INT32_TEXT, INT32_TEXT, CHAR_TEXT, SERIES_SIZE - 1,
+                                            MATERIAL_SIZE - 1, INT64_TEXT, INT64_TEXT, INT32_TEXT,
+                                            NAME_SIZE - 1}),
+              "a row's room holds the widest row its format can give");
 
 RowParts row_parts[CATALOGUE_SIZE];
 
-// The room that one row takes at the most.
-constexpr std::size_t ROW_ROOM = 3 * SHORT_TEXT_CAPACITY + 3 * MAX_RUN_NUMBER + 1;
-
-ShortText joined(std::initializer_list<std::string_view> parts) {
-    char text[SHORT_TEXT_CAPACITY];
-    return make_short_text(std::string_view(text, join_text(text, sizeof text, parts)));
+template <typename Slot>
+Slot row_part(std::size_t first, std::size_t last, std::initializer_list<FormatValue> values) {
+    Slot slot{};
+    slot.size = format_part(slot.bytes, Slot::CAPACITY, ROW, first, last, values);
+    return slot;
 }
 
-std::string_view text_of(const ShortText& text) {
-    return {text.bytes, text.size};
+std::string_view text_of(const char* field) {
+    return field;
 }
 
 } // namespace
 
 void prepare_report() {
-    // Each row is "\n%d\t%d\t%c\t%s\t%s\t%d\t%d\t%d\t%s": code, quantity, colour, series,
-    // material, weight, cost, Mon and name.
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
         const Article& article = catalogue[index];
-        const ArticleText& text = article_text(index);
         row_parts[index] = RowParts{
-            joined({"\n", text_of(text.code), "\t"}),
-            joined({"\t", std::string_view(&article.colour, 1), "\t", text_of(text.series), "\t",
-                    text_of(text.material), "\t"}),
-            joined({"\t", text_of(text.mon), "\t", text_of(text.name)}),
+            row_part<StartText>(0, QUANTITY, {number_value(article.code)}),
+            row_part<MiddleText>(QUANTITY + 1, WEIGHT,
+                                 {text_value(std::string_view(&article.colour, 1)),
+                                  text_value(text_of(article.series)),
+                                  text_value(text_of(article.material))}),
+            row_part<EndText>(
+                COST + 1, ROW_END,
+                {number_value(mon_hundredths(article)), text_value(text_of(article.name))}),
         };
     }
 }
 
-void print_room_report() {
-    write_text("\nNumero di inserimenti:-->  ");
-    write_int(room_list.line_count);
-    write_text("\n\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n");
-    print_rule();
+// Kept out of line: the dialogue's hot function runs it once a list (bench/NOTES.md).
+[[gnu::hot, gnu::noinline]] void print_room_report() {
+    write_format<LINE_COUNT>(room_list.line_count);
+    write_text(JOINED<COLUMNS, RULE>);
     // A quantity may be any int32, so a line's figures and the totals need 64 bits.
     std::int64_t total_weight = 0;
     std::int64_t total_cost = 0;
     for (std::int32_t slot = 0; slot < room_list.line_count; ++slot) {
         const std::int32_t quantity = room_list.line_quantities[slot];
-        // Never -1: add_line stored the code of an article that find_article had found, and
-        // the catalogue's codes never change.
-        const std::int32_t index = find_article(room_list.line_codes[slot]);
+        // The article that find_article found for the line's code when it was accepted.
+        const std::int32_t index = room_list.line_articles[slot];
         const Article& article = catalogue[index];
         const std::int64_t weight = std::int64_t{article.weight} * quantity;
         const std::int64_t cost = std::int64_t{article.cost} * quantity;
@@ -74,18 +98,12 @@ void print_room_report() {
         at = run_int(at, quantity);
         at = run_text(at, parts.middle);
         at = run_int(at, weight);
-        *at++ = '\t';
+        at = run_part<ROW, COST>(at);
         at = run_int(at, cost);
         at = run_text(at, parts.end);
         end_run(at);
     }
-    write_char('\n');
-    print_rule();
-    write_text("\n Per un totale di Kg ");
-    write_int(total_weight);
-    write_text(" alprezzo di EUR ");
-    write_int(total_cost);
-    write_text("\n\n");
-    print_rule();
-    write_text("\nBatti un carattere per continuare");
+    write_text(JOINED<ROWS_END, RULE>);
+    write_format<TOTALS>(total_weight, total_cost);
+    write_text(JOINED<RULE, ASK_FOR_A_KEY>);
 }

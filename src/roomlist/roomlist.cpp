@@ -2,11 +2,10 @@
 #include "roomlist/roomlist.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/listing.h"
 #include "console/console.h"
+#include "console/text_format.h"
+#include "console/writer.h"
 
-#include <cstddef>
-#include <initializer_list>
 #include <string_view>
 
 RoomList room_list;
@@ -17,90 +16,90 @@ void reset_room_list() {
 
 namespace {
 
-// The quantity question and the confirmation of each article, put together once with its code
-// by prepare_line_texts, so that each is written in one copy (bench/NOTES.md).
-struct LineText {
-    char bytes[64];
-    std::size_t size;
-};
+constexpr std::string_view LIST_TITLE = "\n***LISTA ESTRAVOLINE***\n";
+constexpr std::string_view ROOM_PROMPT = "\n\n dammi il nome della stanza (max 14 car)";
+constexpr std::string_view PREPARING = "\n\nStai preparando l'estravoline per la stanza:--> %s\n\n";
+constexpr std::string_view CODE_PROMPT =
+    "\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->";
+constexpr std::string_view CODE_NOT_A_NUMBER =
+    "\n\n\n   ERRORE nei dati, il codice deve essere un numero";
+constexpr std::string_view NO_SUCH_PRODUCT = "\n\n\n   ERRORE nei dati, il prodotto %d non esiste";
+constexpr std::string_view QUESTION = "\n Hai scelto il codice %d, quanti ne vuoi?  ";
+constexpr std::string_view QUANTITY_NOT_A_NUMBER =
+    "\n\n Richiesta non valida: la quantita' deve essere un numero intero\n";
+constexpr std::string_view ABOVE_STOCK = "\n\n Richiesta di  %d superiore a magazzino di %d\n";
+constexpr std::string_view STOCK_OUT_OF_RANGE =
+    "\n\n Richiesta di  %d non accettata: il magazzino di %d supererebbe il massimo\n";
+constexpr std::string_view LIST_FULL =
+    "\n\n Lista completa: al massimo %d righe, batti 0 per chiudere la lista\n";
+constexpr std::string_view ACCEPTED = "\t\t\t\t\t\tOK INSERITO  %d";
+constexpr std::string_view NEXT_LINE = "\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n";
+constexpr std::string_view END_OF_LIST = "\n***FINE INSERIMENTO****\n";
+constexpr std::string_view ROOM_ENTERED = "\n\nHai inserito la stanza: --> %s";
+
+// The quantity question and the confirmation of each article, put together once from their
+// formats with its code, so that each is written in one copy (bench/NOTES.md).
+using QuestionText = TextSlot<format_room(QUESTION, {INT32_TEXT})>;
+using AcceptedText = TextSlot<format_room(ACCEPTED, {INT32_TEXT})>;
 
 struct ArticleLines {
-    LineText question; // "\n Hai scelto il codice %d, quanti ne vuoi?  ", two blanks at the end
-    LineText accepted; // "\t\t\t\t\t\tOK INSERITO  %d", then the request for the next line
+    QuestionText question;
+    AcceptedText accepted;
 };
 
 ArticleLines article_lines[CATALOGUE_SIZE];
 
-LineText line_text(std::initializer_list<std::string_view> parts) {
-    LineText text{};
-    text.size = join_text(text.bytes, sizeof text.bytes, parts);
-    return text;
-}
-
-void write_line_text(const LineText& text) {
-    write_slot(text.bytes, sizeof text.bytes, text.size);
-}
-
-// A quantity refused for the stock: "Richiesta di  " and the quantity, then why, with the stock.
-void refuse_quantity(std::int32_t quantity, std::string_view why, std::int32_t stock,
-                     std::string_view end) {
-    write_text("\n\n Richiesta di  ");
-    write_int(quantity);
-    write_text(why);
-    write_int(stock);
-    write_text(end);
+template <typename Slot> Slot code_text(std::string_view format, std::int32_t code) {
+    Slot slot{};
+    slot.size = format_part(slot.bytes, Slot::CAPACITY, format, 0, 1, {number_value(code)});
+    return slot;
 }
 
 } // namespace
 
 void prepare_line_texts() {
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
-        const ShortText& code = article_text(index).code;
-        const std::string_view code_text(code.bytes, code.size);
-        article_lines[index] = ArticleLines{
-            line_text({"\n Hai scelto il codice ", code_text, ", quanti ne vuoi?  "}),
-            line_text({"\t\t\t\t\t\tOK INSERITO  ", code_text,
-                       "\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n"}),
-        };
+        const std::int32_t code = catalogue[index].code;
+        article_lines[index] = ArticleLines{code_text<QuestionText>(QUESTION, code),
+                                            code_text<AcceptedText>(ACCEPTED, code)};
     }
 }
 
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
     const ArticleLines& lines = article_lines[index];
-    write_line_text(lines.question);
+    write_text(lines.question);
     const IntRead quantity = read_int();
     if (quantity.status == ReadStatus::ended) {
         return line_count;
     }
     if (quantity.status == ReadStatus::not_a_number) {
-        write_text("\n\n Richiesta non valida: la quantita' deve essere un numero intero\n");
+        write_text(QUANTITY_NOT_A_NUMBER);
         return line_count;
     }
     if (quantity.value > article.stock) {
-        refuse_quantity(quantity.value, " superiore a magazzino di ", article.stock, "\n");
+        write_format<ABOVE_STOCK>(quantity.value, article.stock);
         return line_count;
     }
     if (!can_take_from_stock(index, quantity.value)) {
-        refuse_quantity(quantity.value, " non accettata: il magazzino di ", article.stock,
-                        " supererebbe il massimo\n");
+        write_format<STOCK_OUT_OF_RANGE>(quantity.value, article.stock);
         return line_count;
     }
     // A full list is refused only here, where the line would otherwise be accepted: up to this
     // point the dialogue is the ordinary one, so that a code and its quantity typed on one line
     // stay in step.
     if (line_count >= MAX_LIST_LINES) {
-        write_text("\n\n Lista completa: al massimo ");
-        write_int(MAX_LIST_LINES);
-        write_text(" righe, batti 0 per chiudere la lista\n");
+        write_format<LIST_FULL>(MAX_LIST_LINES);
         return line_count;
     }
     room_list.line_codes[line_count] = article.code;
     room_list.line_quantities[line_count] = quantity.value;
-    // The confirmation and the request for the next line are one text; taking the stock in
-    // between them writes nothing, so it comes first.
+    room_list.line_articles[line_count] = index;
+    write_text(lines.accepted);
     take_from_stock(index, quantity.value);
-    write_line_text(lines.accepted);
+    // The code prompt always follows: both go out in one copy, and the code loop does not write
+    // the prompt again.
+    write_text(JOINED<NEXT_LINE, CODE_PROMPT>);
     return line_count + 1;
 }
 
@@ -108,14 +107,17 @@ namespace {
 
 // Codes and quantities until code 0. Returns false when the input ended first.
 bool take_lines() {
-    for (;;) {
-        write_text("\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->");
+    for (bool prompted = false;;) {
+        if (!prompted) {
+            write_text(CODE_PROMPT);
+        }
+        prompted = false;
         const IntRead code = read_int();
         if (code.status == ReadStatus::ended) {
             return false;
         }
         if (code.status == ReadStatus::not_a_number) {
-            write_text("\n\n\n   ERRORE nei dati, il codice deve essere un numero");
+            write_text(CODE_NOT_A_NUMBER);
             continue;
         }
         if (code.value == 0) {
@@ -126,12 +128,12 @@ bool take_lines() {
         }
         const std::int32_t index = find_article(code.value);
         if (index < 0) {
-            write_text("\n\n\n   ERRORE nei dati, il prodotto ");
-            write_int(code.value);
-            write_text(" non esiste");
+            write_format<NO_SUCH_PRODUCT>(code.value);
             continue;
         }
-        room_list.line_count = add_line(index, room_list.line_count);
+        const std::int32_t lines_before = room_list.line_count;
+        room_list.line_count = add_line(index, lines_before);
+        prompted = room_list.line_count != lines_before; // an accepted line asks for the next
         if (input_has_ended()) {
             return false;
         }
@@ -140,23 +142,19 @@ bool take_lines() {
 
 } // namespace
 
-void compose_room_list() {
+[[gnu::hot]] void compose_room_list() {
     room_list.line_count = 0;
-    write_text("\n***LISTA ESTRAVOLINE***\n"
-               "\n\n dammi il nome della stanza (max 14 car)");
+    write_text(JOINED<LIST_TITLE, ROOM_PROMPT>);
     if (read_word(room_list.room_name, sizeof room_list.room_name) == ReadStatus::ended) {
         return;
     }
     show_catalogue();
-    write_text("\n\nStai preparando l'estravoline per la stanza:--> ");
-    write_text(room_list.room_name);
-    write_text("\n\n");
+    write_format<PREPARING>(room_list.room_name);
     if (!take_lines()) {
         return;
     }
-    write_text("\n***FINE INSERIMENTO****\n"
-               "\n\nHai inserito la stanza: --> ");
-    write_text(room_list.room_name);
+    write_text(END_OF_LIST);
+    write_format<ROOM_ENTERED>(room_list.room_name);
     print_room_report();
     // The first read takes what followed the final 0, normally the line feed that ended its
     // line; the second is the user's key.

@@ -11,6 +11,9 @@ struct RoomList {
     std::int32_t line_codes[MAX_LIST_LINES];
     std::int32_t line_quantities[MAX_LIST_LINES]; // goes with the slot of the same number
     std::int32_t line_count; // lines fill slots 0 to line_count - 1, in the order accepted
+    // The catalogue index of each line's article, as find_article gave it when the line was
+    // accepted, so that the report need not look the code up again.
+    std::int32_t line_articles[MAX_LIST_LINES];
 };
 
 // The one list, reused by every room of the run.
@@ -34,11 +37,11 @@ std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 void reset_room_list();
 
 // Puts together each article's quantity question and confirmation with its code; the start-up
-// reset calls it before the first menu, after prepare_listing.
+// reset calls it before the first menu.
 void prepare_line_texts();
 
 // Puts together each article's fixed parts of a report row; the start-up reset calls it before
-// the first menu, after prepare_listing.
+// the first menu.
 void prepare_report();
 
 // Writes the report of room_list: the line count, a row per line with its weight and price,

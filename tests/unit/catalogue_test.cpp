@@ -1,7 +1,7 @@
 // Lookup, stock draw-down, the Mon figure, and the catalogue's text kept formatted.
 #include "catalogue/catalogue.h"
-#include "catalogue/listing.h"
 #include "console/console.h"
+#include "console/writer.h"
 #include "plain_dialogue.h"
 #include "plain_text.h"
 #include "scripted_console.h"
@@ -96,20 +96,17 @@ std::vector<std::int32_t> stocks_now() {
     return stocks;
 }
 
-std::string as_string(const ShortText& text) {
-    return std::string(text.bytes, text.size);
-}
-
-TEST_F(CatalogueTest, EachArticlesFixedTextIsItsFieldsFormattedPlainly) {
+// Every code of the catalogue is its own, and the lookup finds each at the first slot it looks
+// at, as its multiplier promises: a new article that breaks either fails here.
+TEST_F(CatalogueTest, EveryCodeIsUniqueAndFoundAtTheFirstSlot) {
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        const Article& article = catalogue[index];
-        const ArticleText& text = article_text(index);
-        SCOPED_TRACE(article.code);
-        EXPECT_EQ(as_string(text.code), printf_text("%d", article.code));
-        EXPECT_EQ(as_string(text.name), article.name);
-        EXPECT_EQ(as_string(text.series), article.series);
-        EXPECT_EQ(as_string(text.material), article.material);
-        EXPECT_EQ(as_string(text.mon), printf_text("%d", mon_hundredths(article)));
+        const std::int32_t code = catalogue[index].code;
+        SCOPED_TRACE(code);
+        for (int other = 0; other < index; ++other) {
+            EXPECT_NE(catalogue[other].code, code) << "two articles share a code";
+        }
+        EXPECT_EQ(find_article(code), index);
+        EXPECT_EQ(lookup_probes(code), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The console reader and writer on tricky input, fed whole and a byte at a time.
 #include "console/console.h"
 #include "console/number_format.h"
+#include "console/writer.h"
 #include "plain_text.h"
 #include "scripted_console.h"
 

@@ -1,6 +1,7 @@
 // Whole runs of the dialogue in process, compared with the plain model of the dialogue.
 #include "catalogue/catalogue.h"
 #include "console/console.h"
+#include "console/writer.h"
 #include "estravoline_config.h"
 #include "menu/menu.h"
 #include "plain_dialogue.h"
