@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -100,7 +101,10 @@ char* run_value(char* at, const Value& value) {
         return run_char(at, value);
     } else {
         static_assert(std::is_array_v<Value>, "%s takes a char array with a zero-ended text");
-        const std::size_t size = __builtin_strnlen(value, std::extent_v<Value>);
+        const void* const zero = std::memchr(value, '\0', std::extent_v<Value>);
+        const std::size_t size = zero == nullptr ? std::extent_v<Value>
+                                                 : static_cast<std::size_t>(
+                                                       static_cast<const char*>(zero) - value);
         __builtin_memcpy(at, value, size);
         return at + size;
     }

@@ -480,6 +480,23 @@ TEST(Output, EveryWriterLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
     EXPECT_TRUE(same_output(scripted_output(), "xy" + large));
 }
 
+// A run that writes past the room it reserved stops the program, in a build with assertions
+// (the sanitizer builds): here four bytes reserved and six written.
+TEST(OutputDeathTest, ARunPastItsRoomStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a build without assertions";
+#else
+    start_run("");
+    EXPECT_DEATH(
+        {
+            char* at = begin_run(4);
+            at = run_int(at, 123456);
+            end_run(at);
+        },
+        "more than its room");
+#endif
+}
+
 TEST(PrintRule, SeventyNineDashesAlone) {
     start_run("");
     print_rule();
