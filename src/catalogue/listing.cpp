@@ -2,7 +2,6 @@
 // it out.
 #include "catalogue/catalogue.h"
 #include "console/console.h"
-#include "console/number_format.h"
 #include "console/text_format.h"
 #include "console/writer.h"
 
@@ -60,8 +59,7 @@ void write_listing_anew() {
                         {number_value(article.stock), text_value(text_of(article.name))});
         listing.stock_at[index] = listing.size + before_stock;
         listing.shown[index] = article.stock;
-        char field[MAX_NUMBER_FIELD];
-        listing.in_field[index] = format_int(field, article.stock, STOCK_WIDTH) == STOCK_WIDTH;
+        listing.in_field[index] = fits_in_field(article.stock, STOCK_WIDTH);
         listing.size += stock_at + from_stock;
     }
 }

@@ -169,3 +169,8 @@ bool put_in_field(char* field, std::int64_t value, int width) {
     copy_into_checked_room(field, number, static_cast<std::size_t>(width));
     return true;
 }
+
+bool fits_in_field(std::int64_t value, int width) {
+    char number[MAX_NUMBER_FIELD];
+    return format_int(number, value, width) == width;
+}

@@ -125,6 +125,9 @@ std::size_t format_part(char* to, std::size_t room, std::string_view format, std
 // it takes no more than width bytes; otherwise writes nothing and gives false.
 bool put_in_field(char* field, std::int64_t value, int width);
 
+// True where value, right-aligned in width columns, takes exactly width bytes.
+bool fits_in_field(std::int64_t value, int width);
+
 // Texts that are always written one after the other, put together by the compiler into one, so
 // that they are written in one copy; each stands once, where it is named.
 template <const std::string_view&... Texts> struct JoinedTexts {

@@ -102,9 +102,9 @@ char* run_value(char* at, const Value& value) {
     } else {
         static_assert(std::is_array_v<Value>, "%s takes a char array with a zero-ended text");
         const void* const zero = std::memchr(value, '\0', std::extent_v<Value>);
-        const std::size_t size = zero == nullptr ? std::extent_v<Value>
-                                                 : static_cast<std::size_t>(
-                                                       static_cast<const char*>(zero) - value);
+        const std::size_t size =
+            zero == nullptr ? std::extent_v<Value>
+                            : static_cast<std::size_t>(static_cast<const char*>(zero) - value);
         __builtin_memcpy(at, value, size);
         return at + size;
     }
