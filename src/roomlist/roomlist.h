@@ -30,7 +30,9 @@ void compose_room_list();
 // slot line_count, drawing the stock down. Returns the new line count: line_count + 1 when
 // the line was added, line_count when it was refused (the end of input, an answer that is not
 // a number, above the stock, a stock that would leave the int32 range, no slot left, checked
-// in this order). The quantity is always asked, also when no slot is left.
+// in this order). The quantity is always asked, also when no slot is left. An added line ends
+// with the request for a new line and the code prompt after it, which the code loop then does
+// not write again.
 std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 
 // Empties room_list: no room name and no lines, as at the start of a run.

@@ -179,6 +179,16 @@ class Terminal : public testing::Test {
         ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 
+    // Starts the program, brings it to the read and stops it there with SIGSTOP, which no
+    // handler sees; the shell takes the foreground back, as it does when a job stops.
+    void stopped_by_sigstop_at(const ChangedRead& read) {
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(read));
+        kill(session.pid, SIGSTOP);
+        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
+        ASSERT_TRUE(shell_command(session, "take"));
+    }
+
     // With standard output a pipe, at the maintenance prompt just seen: types the password in
     // force once echo is off, then leaves at the menu and presses the key.
     void answer_and_leave_through_a_pipe() {
@@ -516,11 +526,7 @@ TEST_F(Terminal, AJobStartedInTheBackgroundStopsUntilFg) {
 TEST_F(Terminal, SigstopThenFgPutsTheReadsSettingsBack) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
-        ASSERT_NO_FATAL_FAILURE(open());
-        ASSERT_NO_FATAL_FAILURE(reach(*read));
-        kill(session.pid, SIGSTOP);
-        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
-        ASSERT_TRUE(shell_command(session, "take"));
+        ASSERT_NO_FATAL_FAILURE(stopped_by_sigstop_at(*read));
         ASSERT_TRUE(set_settings(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(*read));
@@ -535,11 +541,7 @@ TEST_F(Terminal, SigstopThenFgPutsTheReadsSettingsBack) {
 TEST_F(Terminal, AJobContinuedInTheBackgroundLeavesTheTerminalAlone) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
-        ASSERT_NO_FATAL_FAILURE(open());
-        ASSERT_NO_FATAL_FAILURE(reach(*read));
-        kill(session.pid, SIGSTOP);
-        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
-        ASSERT_TRUE(shell_command(session, "take"));
+        ASSERT_NO_FATAL_FAILURE(stopped_by_sigstop_at(*read));
         termios hidden_elsewhere = before;
         hidden_elsewhere.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ASSERT_TRUE(set_settings(session, hidden_elsewhere));
