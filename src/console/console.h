@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 // The dashed rule that frames the tables, and its width.
@@ -65,9 +64,6 @@ void print_rule();
 
 // Writes all pending output to standard output.
 void flush_output();
-
-// Writes text to standard error at once, best effort: a failure there has nowhere to be told.
-void write_error(std::string_view text);
 
 // Writes all pending output, then waits for a key press where the console can give one, as
 // "pause" does; where none can come it returns at once, and nothing is told.

@@ -21,6 +21,9 @@ inline void fill_checked_room(char* to, char byte, std::size_t size) {
     __builtin_memset(to, byte, size);
 }
 
+// Writes text to standard error at once, best effort: a failure there has nowhere to be told.
+void write_error(std::string_view text);
+
 // Drops the pending output unwritten; reset_console's part on the output side.
 void discard_pending_output();
 
