@@ -24,6 +24,11 @@ constexpr std::size_t QUANTITY = 1;
 constexpr std::size_t WEIGHT = 5;
 constexpr std::size_t COST = 6;
 constexpr std::size_t ROW_END = placeholder_count(ROW);
+constexpr bool unpadded_number(std::size_t n) {
+    return placeholder(ROW, n).kind == 'd' && placeholder(ROW, n).width == 0;
+}
+static_assert(unpadded_number(QUANTITY) && unpadded_number(WEIGHT) && unpadded_number(COST),
+              "the figures that change are written as unpadded numbers");
 using StartText = TextSlot<part_room(ROW, 0, QUANTITY, {INT32_TEXT})>;
 using MiddleText =
     TextSlot<part_room(ROW, QUANTITY + 1, WEIGHT, {CHAR_TEXT, SERIES_SIZE - 1, MATERIAL_SIZE - 1})>;
