@@ -28,19 +28,19 @@ std::size_t format_part(char* to, std::size_t room, std::string_view format, std
         if (n == last || percent == std::string_view::npos) {
             break;
         }
-        const Placeholder spec = placeholder_at(format, percent);
+        const Placeholder conversion = placeholder_at(format, percent);
         if (n >= first) {
-            if (spec.kind == 'd') {
+            if (conversion.kind == 'd') {
                 char field[MAX_NUMBER_FIELD];
-                const int size = format_int(field, value->number, spec.width);
+                const int size = format_int(field, value->number, conversion.width);
                 put(field, static_cast<std::size_t>(size));
             } else {
-                assert(spec.kind == 's' || value->text.size() == 1);
+                assert(conversion.kind == 's' || value->text.size() == 1);
                 put(value->text.data(), value->text.size());
             }
             ++value;
         }
-        from = percent + spec.length;
+        from = percent + conversion.length;
         ++n;
     }
     (void)room;

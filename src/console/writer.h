@@ -91,12 +91,13 @@ char* run_padded_int(char* at, std::int64_t value, int width);
 
 template <const std::string_view& Format, std::size_t N, typename Value>
 char* run_value(char* at, const Value& value) {
-    constexpr Placeholder spec = placeholder(Format, N);
-    if constexpr (spec.kind == 'd') {
+    constexpr Placeholder conversion = placeholder(Format, N);
+    if constexpr (conversion.kind == 'd') {
         static_assert(std::is_integral_v<Value> && !std::is_same_v<Value, char>,
                       "%d takes a whole number");
-        return spec.width == 0 ? run_int(at, value) : run_padded_int(at, value, spec.width);
-    } else if constexpr (spec.kind == 'c') {
+        return conversion.width == 0 ? run_int(at, value)
+                                     : run_padded_int(at, value, conversion.width);
+    } else if constexpr (conversion.kind == 'c') {
         static_assert(std::is_same_v<Value, char>, "%c takes a char");
         return run_char(at, value);
     } else {

@@ -36,9 +36,9 @@ using EndText = TextSlot<part_room(ROW, COST + 1, ROW_END, {INT32_TEXT, NAME_SIZ
 constexpr std::string_view BETWEEN_WEIGHT_AND_COST = literal_part(ROW, COST);
 
 struct RowParts {
-    StartText start;   // literal part 0, the code, literal part 1
-    MiddleText middle; // literal part 2 to literal part 5, colour, series and material
-    EndText end;       // literal part 7 to the end, Mon and name
+    StartText start;   // "\n10009\t": the row's start, with the code
+    MiddleText middle; // "\tv\tEco\tplstc\t": colour, series and material
+    EndText end;       // "\t2\tsedia": Mon and name, to the row's end
 };
 
 // The room that one row takes at the most: its parts' slots, whole, and the three figures.
