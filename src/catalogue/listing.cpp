@@ -34,10 +34,6 @@ struct Listing {
 
 Listing listing;
 
-std::string_view text_of(const char* field) {
-    return field;
-}
-
 void write_listing_anew() {
     (void)take_stock_changes(); // the rows are written from the stocks now
     listing.size = 0;
@@ -48,15 +44,14 @@ void write_listing_anew() {
         const std::size_t before_stock = format_part(
             row, ROW_ROOM, ROW, 0, STOCK,
             {number_value(article.code), text_value(std::string_view(&article.colour, 1)),
-             text_value(text_of(article.series)), text_value(text_of(article.material)),
-             number_value(article.weight), number_value(article.cost),
-             number_value(mon_hundredths(article))});
+             text_value(article.series), text_value(article.material), number_value(article.weight),
+             number_value(article.cost), number_value(mon_hundredths(article))});
         // The rest of the row begins with the literal part before the stock, which the first
         // part ended with: it is written again over itself.
         const std::size_t stock_at = before_stock - literal_part(ROW, STOCK).size();
         const std::size_t from_stock =
             format_part(row + stock_at, ROW_ROOM - stock_at, ROW, STOCK, placeholder_count(ROW),
-                        {number_value(article.stock), text_value(text_of(article.name))});
+                        {number_value(article.stock), text_value(article.name)});
         listing.stock_at[index] = listing.size + before_stock;
         listing.shown[index] = article.stock;
         listing.in_field[index] = fits_in_field(article.stock, STOCK_WIDTH);

@@ -31,6 +31,17 @@ template <std::size_t Capacity> struct TextSlot {
     std::size_t size;
 };
 
+// The slot of literal parts first to last of format with the placeholders between them filled
+// with values, as format_part (console/text_format.h) puts them together; for the start-up
+// reset.
+template <typename Slot>
+Slot format_slot(std::string_view format, std::size_t first, std::size_t last,
+                 std::initializer_list<FormatValue> values) {
+    Slot slot{};
+    slot.size = format_part(slot.bytes, Slot::CAPACITY, format, first, last, values);
+    return slot;
+}
+
 // Writes the size bytes of slot, copying the whole slot where the buffer has room for it.
 void write_slot(const char* slot, std::size_t capacity, std::size_t size);
 template <std::size_t Capacity> void write_text(const TextSlot<Capacity>& slot) {

@@ -52,31 +52,18 @@ static_assert(ROW_ROOM >= format_room(ROW, {INT32_TEXT, INT32_TEXT, CHAR_TEXT, S
 
 RowParts row_parts[CATALOGUE_SIZE];
 
-template <typename Slot>
-Slot row_part(std::size_t first, std::size_t last, std::initializer_list<FormatValue> values) {
-    Slot slot{};
-    slot.size = format_part(slot.bytes, Slot::CAPACITY, ROW, first, last, values);
-    return slot;
-}
-
-std::string_view text_of(const char* field) {
-    return field;
-}
-
 } // namespace
 
 void prepare_report() {
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
         const Article& article = catalogue[index];
         row_parts[index] = RowParts{
-            row_part<StartText>(0, QUANTITY, {number_value(article.code)}),
-            row_part<MiddleText>(QUANTITY + 1, WEIGHT,
-                                 {text_value(std::string_view(&article.colour, 1)),
-                                  text_value(text_of(article.series)),
-                                  text_value(text_of(article.material))}),
-            row_part<EndText>(
-                COST + 1, ROW_END,
-                {number_value(mon_hundredths(article)), text_value(text_of(article.name))}),
+            format_slot<StartText>(ROW, 0, QUANTITY, {number_value(article.code)}),
+            format_slot<MiddleText>(ROW, QUANTITY + 1, WEIGHT,
+                                    {text_value(std::string_view(&article.colour, 1)),
+                                     text_value(article.series), text_value(article.material)}),
+            format_slot<EndText>(ROW, COST + 1, ROW_END,
+                                 {number_value(mon_hundredths(article)), text_value(article.name)}),
         };
     }
 }

@@ -49,19 +49,15 @@ struct ArticleLines {
 
 ArticleLines article_lines[CATALOGUE_SIZE];
 
-template <typename Slot> Slot code_text(std::string_view format, std::int32_t code) {
-    Slot slot{};
-    slot.size = format_part(slot.bytes, Slot::CAPACITY, format, 0, 1, {number_value(code)});
-    return slot;
-}
-
 } // namespace
 
-void prepare_line_texts() {
+// Cold, though it runs once: see bench/NOTES.md.
+[[gnu::cold]] void prepare_line_texts() {
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
         const std::int32_t code = catalogue[index].code;
-        article_lines[index] = ArticleLines{code_text<QuestionText>(QUESTION, code),
-                                            code_text<AcceptedText>(ACCEPTED, code)};
+        article_lines[index] =
+            ArticleLines{format_slot<QuestionText>(QUESTION, 0, 1, {number_value(code)}),
+                         format_slot<AcceptedText>(ACCEPTED, 0, 1, {number_value(code)})};
     }
 }
 

@@ -1,24 +1,30 @@
-// Where two outputs first differ, told with the bytes around that place, for the tests and the
-// fuzzer that compare outputs megabytes long.
+// Bytes written so that every one of them shows, and where two outputs first differ, told with
+// the bytes around that place: for the tests, the fuzzer and the transcript writer.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-// bytes with every byte that is not printable ASCII written as an escape (\n, \t, \x1a).
+// bytes in a transcript's escapes (tests/Transcripts.cmake): \n, \t, \r and \\, and \xHH for
+// any other byte that is not printable ASCII, for ';', which CMake's lists split at, and for a
+// blank at the end, which an editor could drop.
 inline std::string escaped(std::string_view bytes) {
     std::string shown;
-    for (const char c : bytes) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
         const auto byte = static_cast<unsigned char>(c);
         char hex[8];
         if (c == '\n') {
             shown += "\\n";
         } else if (c == '\t') {
             shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
         } else if (c == '\\') {
             shown += "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F) {
+        } else if (byte < 0x20 || byte >= 0x7F || c == ';' ||
+                   (c == ' ' && at + 1 == bytes.size())) {
             (void)std::snprintf(hex, sizeof hex, "\\x%02x", byte);
             shown += hex;
         } else {

@@ -5,6 +5,7 @@
 // RAW is the input as the transcript names it, placeholders and all; INPUT the same filled in,
 // which the program reads; COMMENTS a file whose leading "#" lines head the transcript.
 #include "estravoline_config.h"
+#include "first_difference.h"
 #include "menu/menu.h"
 #include "plain_dialogue.h"
 #include "scripted_console.h"
@@ -24,31 +25,6 @@ namespace {
 std::string read_file(const char* path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// text in a transcript's escapes; a blank at the end is written \x20.
-std::string escape(std::string_view text) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        char hex[8];
-        if (text[at] == '\n') {
-            out += "\\n";
-        } else if (text[at] == '\t') {
-            out += "\\t";
-        } else if (text[at] == '\r') {
-            out += "\\r";
-        } else if (text[at] == '\\') {
-            out += "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7F || text[at] == ';' ||
-                   (text[at] == ' ' && at + 1 == text.size())) {
-            (void)std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
 }
 
 struct Pieces {
@@ -124,7 +100,7 @@ void write_output(std::string_view output, const Pieces& pieces) {
             ++end;
         }
         end = std::min(output.find('\n', end), output.size());
-        std::cout << "> " << escape(output.substr(at, end - at)) << "\n";
+        std::cout << "> " << escaped(output.substr(at, end - at)) << "\n";
         at = end;
     }
 }
@@ -178,10 +154,10 @@ int main(int argc, char** argv) {
         const std::string_view line = std::string_view(raw).substr(
             raw_at, (raw_end == std::string::npos ? raw.size() : raw_end) - raw_at);
         if (raw_end == std::string::npos) {
-            std::cout << "<< " << escape(line) << "\n";
+            std::cout << "<< " << escaped(line) << "\n";
             break;
         }
-        std::cout << (line.empty() ? "<" : "< " + escape(line)) << "\n";
+        std::cout << (line.empty() ? "<" : "< " + escaped(line)) << "\n";
         raw_at = raw_end + 1;
         input_at = input_end == std::string::npos ? input.size() : input_end + 1;
     }
