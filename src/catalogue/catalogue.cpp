@@ -94,25 +94,33 @@ void prepare_lookup() {
     }
 }
 
-int lookup_probes(std::int32_t code) {
-    int probes = 1;
-    for (std::uint32_t slot = slot_of(code);
-         lookup.index[slot] >= 0 && catalogue[lookup.index[slot]].code != code;
-         slot = (slot + 1) % LOOKUP_SLOTS) {
-        ++probes;
-    }
-    return probes;
-}
+namespace {
 
-std::int32_t find_article(std::int32_t code) {
+// The walk of the lookup's slots for code: the index of the entry in use with that code, or -1,
+// and in probes how many slots it looked at.
+std::int32_t look_up(std::int32_t code, int& probes) {
+    probes = 1;
     for (std::uint32_t slot = slot_of(code); lookup.index[slot] >= 0;
-         slot = (slot + 1) % LOOKUP_SLOTS) {
+         slot = (slot + 1) % LOOKUP_SLOTS, ++probes) {
         const std::int32_t index = lookup.index[slot];
         if (catalogue[index].code == code) {
             return index < article_count ? index : -1;
         }
     }
     return -1;
+}
+
+} // namespace
+
+int lookup_probes(std::int32_t code) {
+    int probes = 0;
+    (void)look_up(code, probes);
+    return probes;
+}
+
+std::int32_t find_article(std::int32_t code) {
+    int probes = 0; // counted for lookup_probes alone; the compiler drops the count here
+    return look_up(code, probes);
 }
 
 bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
