@@ -1,7 +1,7 @@
 // ESTRAVOLINE: furnishing lists for a room from a fixed catalogue, at the console.
 #include "menu/menu.h"
 
-int main(int argc, char** argv) {
+[[gnu::hot]] int main(int argc, char** argv) {
     if (argc > 1) {
         const int status = run_command_line(argc, argv);
         if (status != NO_OPTION) {

@@ -5,7 +5,10 @@
 #include <iterator>
 #include <limits>
 
-Article catalogue[] = {
+namespace {
+
+// The articles as every run starts with them.
+constexpr Article STARTING_CATALOGUE[] = {
     {10001, "armadio TP2", 'r', "Eco", "plstc", 10, 210, 0.05F, 6},
     {10002, "armadio TP2", 'g', "Eco", "plstc", 10, 220, 0.05F, 3},
     {10003, "mobile dattilo", 'r', "Eco", "plstc", 5, 50, 0.05F, 30},
@@ -51,76 +54,102 @@ Article catalogue[] = {
     {40009, "tavolo riunioni", 'n', "Top", "Legno", 9, 450, 0.05F, 9},
     {40010, "tavolo riunioni", 'b', "Top", "Legno", 9, 400, 0.05F, 8},
 };
-static_assert(std::size(catalogue) == CATALOGUE_SIZE, "the catalogue has CATALOGUE_SIZE rows");
+static_assert(std::size(STARTING_CATALOGUE) == CATALOGUE_SIZE,
+              "the catalogue has CATALOGUE_SIZE rows");
 
+} // namespace
+
+Article catalogue[CATALOGUE_SIZE];
 std::int32_t article_count = 0;
 
-namespace {
-
-// find_article looks the code up in a hash of the codes built at start-up, a step or two for
-// any code, where the walk down the table would take up to 44 steps for each code typed and
-// each report row (bench/NOTES.md). The result is the walk's: the codes are unique, so the
-// entry with the code is the first one. A slot holds an article's index or -1, and where two
-// codes meet, the next slot is taken.
-constexpr std::uint32_t LOOKUP_BITS = 7;
-constexpr std::uint32_t LOOKUP_SLOTS = 1U << LOOKUP_BITS;
-static_assert(LOOKUP_SLOTS >= 2 * CATALOGUE_SIZE, "the lookup keeps half of its slots free");
-
-struct Lookup {
-    std::int16_t index[LOOKUP_SLOTS];
-};
-
-Lookup lookup;
-
-std::uint32_t slot_of(std::int32_t code) {
-    // The top LOOKUP_BITS bits of the code times a multiplier near 2^32 divided by the golden
-    // ratio, the nearest one above it under which the catalogue's codes fall into slots of
-    // their own, each found at its first probe (a test checks it).
-    return (static_cast<std::uint32_t>(code) * 0x9E377B01U) >> (32U - LOOKUP_BITS);
+void reset_catalogue() {
+    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
+        catalogue[index] = STARTING_CATALOGUE[index];
+    }
+    article_count = CATALOGUE_SIZE;
+    forget_listing();
 }
 
-} // namespace
+namespace {
 
-void prepare_lookup() {
-    for (std::int16_t& slot : lookup.index) {
-        slot = -1;
+// find_article looks the code up in a hash of the codes, one step for any code, where the walk
+// down the table would take up to 44 steps for each code typed and each report row
+// (bench/NOTES.md). The result is the walk's: the codes are unique, so the entry with the
+// code is the first one. The hash is perfect: the compiler finds a multiplier under which
+// every code of the catalogue falls into a bucket of its own.
+constexpr std::uint32_t BUCKET_BITS = 7;
+constexpr std::uint32_t BUCKET_COUNT = 1U << BUCKET_BITS;
+static_assert(BUCKET_COUNT >= 2 * CATALOGUE_SIZE, "the lookup keeps half of its buckets free");
+
+constexpr std::uint32_t bucket_of(std::int32_t code, std::uint32_t multiplier) {
+    // The top bits of the code times the multiplier (Fibonacci hashing).
+    return (static_cast<std::uint32_t>(code) * multiplier) >> (32U - BUCKET_BITS);
+}
+
+constexpr bool codes_are_unique() {
+    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
+        for (int other = 0; other < index; ++other) {
+            if (STARTING_CATALOGUE[other].code == STARTING_CATALOGUE[index].code) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(codes_are_unique(), "every article has a code of its own");
+
+// The first odd multiplier from 2^32 divided by the golden ratio on under which no two codes
+// share a bucket, or 0 where none is found within a search that the compiler can afford.
+constexpr std::uint32_t find_multiplier() {
+    constexpr std::uint32_t GOLDEN = 0x9E3779B9U;
+    constexpr std::uint32_t TRIES = 1U << 16U;
+    for (std::uint32_t multiplier = GOLDEN; multiplier != GOLDEN + 2 * TRIES; multiplier += 2) {
+        bool taken[BUCKET_COUNT] = {};
+        bool shared = false;
+        for (int index = 0; index < CATALOGUE_SIZE && !shared; ++index) {
+            bool& bucket = taken[bucket_of(STARTING_CATALOGUE[index].code, multiplier)];
+            shared = bucket;
+            bucket = true;
+        }
+        if (!shared) {
+            return multiplier;
+        }
+    }
+    return 0;
+}
+
+constexpr std::uint32_t MULTIPLIER = find_multiplier();
+static_assert(MULTIPLIER != 0, "a multiplier gives every code a bucket of its own");
+
+// Each bucket holds the index of the article whose code falls into it, or -1.
+struct Buckets {
+    std::int8_t index[BUCKET_COUNT];
+};
+static_assert(CATALOGUE_SIZE <= std::numeric_limits<std::int8_t>::max(),
+              "a bucket holds any index");
+
+constexpr Buckets make_buckets() {
+    Buckets buckets{};
+    for (std::int8_t& bucket : buckets.index) {
+        bucket = -1;
     }
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        std::uint32_t slot = slot_of(catalogue[index].code);
-        while (lookup.index[slot] >= 0) {
-            slot = (slot + 1) % LOOKUP_SLOTS;
-        }
-        lookup.index[slot] = static_cast<std::int16_t>(index);
+        buckets.index[bucket_of(STARTING_CATALOGUE[index].code, MULTIPLIER)] =
+            static_cast<std::int8_t>(index);
     }
+    return buckets;
 }
 
-namespace {
-
-// The walk of the lookup's slots for code: the index of the entry in use with that code, or -1,
-// and in probes how many slots it looked at.
-std::int32_t look_up(std::int32_t code, int& probes) {
-    probes = 1;
-    for (std::uint32_t slot = slot_of(code); lookup.index[slot] >= 0;
-         slot = (slot + 1) % LOOKUP_SLOTS, ++probes) {
-        const std::int32_t index = lookup.index[slot];
-        if (catalogue[index].code == code) {
-            return index < article_count ? index : -1;
-        }
-    }
-    return -1;
-}
+constexpr Buckets BUCKETS = make_buckets();
 
 } // namespace
 
-int lookup_probes(std::int32_t code) {
-    int probes = 0;
-    (void)look_up(code, probes);
-    return probes;
-}
-
 std::int32_t find_article(std::int32_t code) {
-    int probes = 0; // counted for lookup_probes alone; the compiler drops the count here
-    return look_up(code, probes);
+    const std::int32_t index = BUCKETS.index[bucket_of(code, MULTIPLIER)];
+    // An empty bucket's -1 is above every count as an unsigned number.
+    const bool in_use =
+        static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(article_count);
+    return in_use && catalogue[index].code == code ? index : -1;
 }
 
 bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
@@ -129,28 +158,11 @@ bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {
            left <= std::numeric_limits<std::int32_t>::max();
 }
 
-namespace {
-
-StockChanges stock_changes;
-
-} // namespace
-
 void take_from_stock(std::int32_t index, std::int32_t quantity) {
     if (can_take_from_stock(index, quantity)) {
         catalogue[index].stock -= quantity;
-        const auto row = static_cast<std::uint32_t>(index);
-        if constexpr (STOCK_CHANGE_WORDS == 1) {
-            stock_changes.words[0] |= std::uint64_t{1} << row;
-        } else {
-            stock_changes.words[row / 64] |= std::uint64_t{1} << (row % 64);
-        }
+        listing_stock_changed(index);
     }
-}
-
-StockChanges take_stock_changes() {
-    const StockChanges taken = stock_changes;
-    stock_changes = StockChanges{};
-    return taken;
 }
 
 std::int32_t mon_hundredths(const Article& article) {
@@ -161,30 +173,4 @@ std::int32_t mon_hundredths(const Article& article) {
     const auto half_hundredths =
         static_cast<std::int32_t>(static_cast<double>(article.mon) * 200.0);
     return (half_hundredths + 1) / 2;
-}
-
-namespace {
-
-// The stock of each article when the program started, for reset_catalogue. It is taken at the
-// first reset, which comes before any stock has changed.
-struct StartingStock {
-    bool taken;
-    std::int32_t stock[CATALOGUE_SIZE];
-};
-
-StartingStock starting_stock;
-
-} // namespace
-
-void reset_catalogue() {
-    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        if (starting_stock.taken) {
-            catalogue[index].stock = starting_stock.stock[index];
-        } else {
-            starting_stock.stock[index] = catalogue[index].stock;
-        }
-    }
-    starting_stock.taken = true;
-    stock_changes = StockChanges{};
-    article_count = 0;
 }

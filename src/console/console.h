@@ -75,5 +75,5 @@ void wait_for_key_at_end();
 int finish_console();
 
 // Forgets buffered input, pending output, the end-of-input mark and a read error, as at the
-// start of a run. The program never needs it; in-process test drivers call it between runs.
+// program's start; the start-up reset calls it.
 void reset_console();

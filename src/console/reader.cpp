@@ -7,18 +7,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
-// Bytes read from standard input and not yet taken: bytes[next] to bytes[filled - 1]. A zero
-// byte always follows them, at bytes[filled], so that a sweep over white space or digits stops
-// there without a test of its own; only there does it have to ask whether more input comes.
+// The bytes read from standard input. A zero byte always follows those read, so that a sweep
+// over white space or digits stops there without a test of its own; only there does it have
+// to ask whether more input comes.
 struct InputBuffer {
     char bytes[INPUT_BUFFER_SIZE + 1];
-    std::size_t next;
-    std::size_t filled;
+};
+
+// What of the buffer is still to be taken, from next up to end, where the zero stands; and how
+// standard input ended.
+struct Unread {
+    const char* next;
+    const char* end;
     bool exhausted; // standard input has reported its end or an error; it is not asked again
     int error;      // the errno value of a read that failed, 0 when none has
 };
@@ -28,12 +34,18 @@ struct SecretRead {
     bool active;
     std::string_view prompt; // written by the first read that has to wait, and after a stop
     bool shown;              // the prompt has been written
-    std::size_t start;       // where in the input buffer the secret's bytes begin
+    const char* start;       // where in the input buffer the secret's bytes begin
 };
 
 InputBuffer input;
-SecretRead secret{}; // constant-initialized: no code runs for it before main
-bool read_ended;     // a read has given ReadStatus::ended
+// Constant-initialized, as the rest: no code runs for them before main.
+Unread unread = {input.bytes, input.bytes, false, 0};
+SecretRead secret{};
+bool read_ended; // a read has given ReadStatus::ended
+
+char* buffer_at(const char* at) {
+    return input.bytes + (at - input.bytes);
+}
 
 // Overwrites size bytes with zeros through a volatile pointer, so that the compiler cannot
 // drop the stores as dead: the bytes of a typed password must be gone from memory.
@@ -49,26 +61,26 @@ void wipe(char* bytes, std::size_t size) {
 // where the program waits for the user. Kept out of line, so that an optimised build can
 // inline the small readers around it where they are called.
 [[gnu::noinline]] bool refill() {
-    if (input.exhausted) {
+    if (unread.exhausted) {
         return false;
     }
     flush_output();
     InputRead got{};
     if (secret.active) {
         // What the buffer holds of the secret is all taken by now.
-        wipe(input.bytes + secret.start, input.filled - secret.start);
-        secret.start = 0;
+        wipe(buffer_at(secret.start), static_cast<std::size_t>(unread.end - secret.start));
+        secret.start = input.bytes;
         got = platform_read_secret(input.bytes, INPUT_BUFFER_SIZE, secret.prompt, !secret.shown);
         secret.shown = true;
     } else {
         got = platform_read_input(input.bytes, INPUT_BUFFER_SIZE);
     }
-    input.next = 0;
-    input.filled = got.size;
-    input.bytes[input.filled] = '\0';
+    unread.next = input.bytes;
+    unread.end = input.bytes + got.size;
+    input.bytes[got.size] = '\0';
     if (got.size == 0) {
-        input.exhausted = true;
-        input.error = got.error;
+        unread.exhausted = true;
+        unread.error = got.error;
         return false;
     }
     return true;
@@ -76,10 +88,10 @@ void wipe(char* bytes, std::size_t size) {
 
 // The next byte, still unread, as 0..255; -1 when the input has ended.
 int peek_byte() {
-    if (input.next == input.filled && !refill()) {
+    if (unread.next == unread.end && !refill()) {
         return -1;
     }
-    return static_cast<unsigned char>(input.bytes[input.next]);
+    return static_cast<unsigned char>(*unread.next);
 }
 
 // Blank, or one of tab, line feed, vertical tab, form feed and carriage return, which are the
@@ -118,17 +130,16 @@ bool is_utf8_continuation(int c) {
 // Skips white space and returns the first byte after it, unread; -1 at the end of input.
 int skip_space() {
     for (;;) {
-        // The position in a local, so that the sweep keeps it out of memory.
-        std::size_t next = input.next;
-        while (next < input.filled) {
-            const int c = static_cast<unsigned char>(input.bytes[next]);
-            if (!is_space(c)) {
-                input.next = next;
-                return c;
-            }
+        // The position in a local, so that the sweep keeps it out of memory; the zero after the
+        // input stops it.
+        const char* next = unread.next;
+        while (is_space(static_cast<unsigned char>(*next))) {
             ++next;
         }
-        input.next = next;
+        unread.next = next;
+        if (next < unread.end) {
+            return static_cast<unsigned char>(*next);
+        }
         if (!refill()) {
             return -1;
         }
@@ -138,7 +149,7 @@ int skip_space() {
 // Drops the rest of the current line, its line feed included.
 void discard_line() {
     for (int c = peek_byte(); c >= 0; c = peek_byte()) {
-        ++input.next;
+        ++unread.next;
         if (c == '\n') {
             return;
         }
@@ -192,7 +203,7 @@ int without_cut_character(const char* word, int kept) {
     }
     const bool negative = c == '-';
     if (c == '+' || c == '-') {
-        ++input.next;
+        ++unread.next;
         c = peek_byte();
     }
     if (!is_digit(c)) {
@@ -204,17 +215,12 @@ int without_cut_character(const char* word, int kept) {
     constexpr std::uint64_t PAST_INT32 = std::uint64_t{1} << 32U;
     std::uint64_t magnitude = 0;
     do {
-        std::size_t next = input.next;
-        while (next < input.filled) {
-            const int digit = static_cast<unsigned char>(input.bytes[next]) - '0';
-            if (digit < 0 || digit > 9) {
-                break;
-            }
-            magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(digit), PAST_INT32);
-            ++next;
+        const char* next = unread.next;
+        for (std::uint32_t digit = 0; (digit = digit_of(*next)) < 10; ++next) {
+            magnitude = std::min(magnitude * 10 + digit, PAST_INT32);
         }
-        input.next = next;
-    } while (input.next == input.filled && refill());
+        unread.next = next;
+    } while (unread.next == unread.end && refill());
     if (magnitude > (negative ? 2147483648U : 2147483647U)) {
         return refuse_number();
     }
@@ -224,39 +230,38 @@ int without_cut_character(const char* word, int kept) {
 }
 
 IntRead read_int() {
-    // The common case, kept short so that it is inlined where numbers are read: a few blanks or
-    // line feeds, then at most nine digits (no int32 can overflow), ended inside the buffered
-    // input by a byte that is no digit. The zero after the input stops each sweep.
-    const char* const end = input.bytes + input.filled;
-    const char* at = input.bytes + input.next;
+    // The common case, kept short so that it is inlined where numbers are read: white space,
+    // then at most nine digits (no int32 can overflow), ended inside the buffered input by a
+    // byte that is no digit. The zero after the input stops each sweep.
+    const char* at = unread.next;
     while (is_space(static_cast<unsigned char>(*at))) {
         ++at;
     }
     const bool negative = *at == '-';
     const char* const digits = at + (negative || *at == '+' ? 1 : 0);
-    const char* const most = digits + 9;
     at = digits;
     std::uint32_t value = 0;
-    // A byte below '0' wraps round to a large digit, so that one test refuses both sides.
-    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10 && at < most; ++at) {
+    // A byte below '0' wraps round to a large digit, so that one test refuses both sides; a
+    // value of ten digits or more, which may have wrapped round, is left to the slow path.
+    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10; ++at) {
         value = value * 10 + digit;
     }
-    if (at == digits || at >= end || digit_of(*at) < 10) {
+    if (at == digits || at - digits > 9 || at == unread.end) {
         return read_int_slowly();
     }
-    input.next = static_cast<std::size_t>(at - input.bytes);
+    unread.next = at;
     const auto magnitude = static_cast<std::int32_t>(value);
     return IntRead{ReadStatus::ok, negative ? -magnitude : magnitude};
 }
 
 IntRead read_secret_int(std::string_view prompt) {
-    secret = SecretRead{true, prompt, false, input.next};
+    secret = SecretRead{true, prompt, false, unread.next};
     const IntRead answer = read_int();
     // An answer that was already in the buffer needed no wait: the prompt goes out as usual.
     if (!secret.shown) {
-        write_text(secret.prompt);
+        print_text(secret.prompt);
     }
-    wipe(input.bytes + secret.start, input.next - secret.start);
+    wipe(buffer_at(secret.start), static_cast<std::size_t>(unread.next - secret.start));
     secret = SecretRead{};
     return answer;
 }
@@ -271,17 +276,16 @@ ReadStatus read_word(char* word, std::size_t capacity) {
     const int room = static_cast<int>(capacity) - 1;
     // The common case: the whole word is in the buffer, ended by white space before its end,
     // and it fits. It is copied in one go; the zero after the input stops the sweep.
-    const char* const start = input.bytes + input.next;
+    const char* const start = unread.next;
     const char* end = start;
     while (!is_space(static_cast<unsigned char>(*end)) && *end != '\0') {
         ++end;
     }
     const auto length = static_cast<std::size_t>(end - start);
-    if (end < input.bytes + input.filled && *end != '\0' &&
-        length <= static_cast<std::size_t>(room)) {
-        copy_into_checked_room(word, start, length);
+    if (end < unread.end && *end != '\0' && length <= static_cast<std::size_t>(room)) {
+        std::memcpy(word, start, length);
         word[length] = '\0';
-        input.next += length;
+        unread.next = end;
         return ReadStatus::ok;
     }
     int kept = 0;
@@ -297,7 +301,7 @@ ReadStatus read_word(char* word, std::size_t capacity) {
                 kept = without_cut_character(word, kept);
             }
         }
-        ++input.next;
+        ++unread.next;
         c = peek_byte();
     }
     word[kept] = '\0';
@@ -310,12 +314,12 @@ CharRead read_char() {
         read_ended = true;
         return CharRead{ReadStatus::ended, '\0'};
     }
-    ++input.next;
+    ++unread.next;
     // A script written on Windows ends its lines in CR LF. The pair is read as its line feed
     // alone, as the Windows build's text mode reads it, so that the same script gives the same
     // dialogue everywhere. The line feed may come in a later read than the carriage return.
     if (c == '\r' && peek_byte() == '\n') {
-        ++input.next;
+        ++unread.next;
         return CharRead{ReadStatus::ok, '\n'};
     }
     return CharRead{ReadStatus::ok, static_cast<char>(c)};
@@ -332,19 +336,16 @@ void wait_for_key_at_end() {
 
 int finish_console() {
     flush_output();
-    if (input.error == 0) {
+    if (unread.error == 0) {
         return EXIT_SUCCESS;
     }
-    write_failure("impossibile leggere l'ingresso standard", input.error);
+    write_failure("impossibile leggere l'ingresso standard", unread.error);
     return EXIT_FAILURE;
 }
 
 void reset_console() {
-    input.next = 0;
-    input.filled = 0;
+    unread = Unread{input.bytes, input.bytes, false, 0};
     input.bytes[0] = '\0';
-    input.exhausted = false;
-    input.error = 0;
     secret = SecretRead{};
     read_ended = false;
     discard_pending_output();

@@ -3,11 +3,9 @@
 
 #include "console/console.h"
 #include "console/console_internal.h"
-#include "console/number_format.h"
 #include "console/platform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,14 +13,12 @@ namespace {
 
 struct OutputBuffer {
     char bytes[OUTPUT_BUFFER_SIZE];
-    std::size_t used;
 };
 
 OutputBuffer output;
-
+char* pending_end = output.bytes; // where the pending output ends
 #ifndef NDEBUG
-// Where the run being written may end at the most, for the check at end_run.
-const char* run_limit = nullptr;
+char* reserved_end = nullptr; // the end of the space that the step being written reserved
 #endif
 
 [[noreturn]] void fail_output(int error) {
@@ -37,124 +33,122 @@ void send(const char* data, std::size_t size) {
     }
 }
 
-// A text that does not fit in what is left of the buffer: the buffer goes out first, and a
-// text as large as the buffer goes out directly. Kept out of line, so that where link-time
-// optimisation inlines write_text into its callers only the common case is inlined.
-[[gnu::noinline]] void write_text_after_flush(std::string_view text) {
+} // namespace
+
+namespace writer_detail {
+
+constexpr SmallNumbers make_small_numbers() {
+    SmallNumbers numbers{};
+    for (int number = -SMALL_NUMBER_MOST; number <= SMALL_NUMBER_MOST; ++number) {
+        const auto entry = static_cast<std::size_t>(number + SMALL_NUMBER_MOST);
+        const int magnitude = number < 0 ? -number : number;
+        const std::size_t sign = number < 0 ? 1U : 0U;
+        const std::size_t size = sign + (magnitude >= 100 ? 3U : magnitude >= 10 ? 2U : 1U);
+        numbers.text[entry][0] = '-';
+        for (std::size_t at = size, rest = static_cast<std::size_t>(magnitude); at > sign;
+             --at, rest /= 10) {
+            numbers.text[entry][at - 1] = static_cast<char>('0' + rest % 10);
+        }
+        numbers.size[entry] = static_cast<std::uint8_t>(size);
+    }
+    return numbers;
+}
+
+constexpr SmallNumbers SMALL_NUMBERS = make_small_numbers();
+
+char* put_any_int(char* at, std::int64_t value, int width) {
+    // The digits from the right, three at a time from the table's entries of 0 to 999, into a
+    // field of their own.
+    char digits[INT64_SPACE];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    constexpr std::uint64_t GROUP = SMALL_NUMBER_MOST + 1;
+    const auto entry_of = [](std::uint64_t group) {
+        return static_cast<std::size_t>(group) + SMALL_NUMBER_MOST;
+    };
+    while (magnitude >= GROUP) {
+        const std::size_t entry = entry_of(magnitude % GROUP);
+        const std::size_t size = SMALL_NUMBERS.size[entry];
+        magnitude /= GROUP;
+        first -= 3;
+        std::memset(first, '0', 3);
+        std::memcpy(first + 3 - size, SMALL_NUMBERS.text[entry], size);
+    }
+    const std::size_t lead = entry_of(magnitude);
+    first -= SMALL_NUMBERS.size[lead];
+    std::memcpy(first, SMALL_NUMBERS.text[lead], SMALL_NUMBERS.size[lead]);
+    if (value < 0) {
+        *--first = '-';
+    }
+    const auto size = static_cast<std::size_t>(end - first);
+    const auto columns = static_cast<std::size_t>(width);
+    if (columns > size) {
+        std::memset(at, ' ', columns - size);
+        at += columns - size;
+    }
+    std::memcpy(at, first, size);
+    return at + size;
+}
+
+bool rewrite_any_number(const NumberField& field, std::int64_t value, int width) {
+    char number[INT64_SPACE]; // no placeholder is wider: see MOST_WIDTH
+    const char* const end = put_any_int(number, value, width);
+    if (static_cast<std::size_t>(end - number) != field.size) {
+        return false;
+    }
+    std::memcpy(field.at, number, field.size);
+    return true;
+}
+
+void copy_long(char* to, const char* from, std::size_t size) {
+    __builtin_memcpy(to, from, size);
+}
+
+char* reserve_output(std::size_t space) {
+    assert(space <= OUTPUT_BUFFER_SIZE);
+    if (static_cast<std::size_t>(output.bytes + OUTPUT_BUFFER_SIZE - pending_end) < space) {
+        flush_output();
+    }
+#ifndef NDEBUG
+    reserved_end = pending_end + space;
+#endif
+    return pending_end;
+}
+
+void commit_output(char* end) {
+    assert(end <= reserved_end && "a step wrote past the space that it reserved");
+    pending_end = end;
+}
+
+} // namespace writer_detail
+
+void print_text(std::string_view text) {
+    char* const next = pending_end;
+    if (text.size() <= static_cast<std::size_t>(output.bytes + OUTPUT_BUFFER_SIZE - next)) {
+        __builtin_memcpy(next, text.data(), text.size()); // past _FORTIFY_SOURCE: checked above
+        pending_end = next + text.size();
+        return;
+    }
+    // The buffer goes out first, and a text as large as the buffer goes out directly.
     flush_output();
     if (text.size() >= OUTPUT_BUFFER_SIZE) {
         send(text.data(), text.size());
         return;
     }
-    copy_into_checked_room(output.bytes, text.data(), text.size());
-    output.used = text.size();
-}
-
-bool is_small(std::int64_t value) {
-    return value >= -SMALL_NUMBER_MOST && value <= SMALL_NUMBER_MOST;
-}
-
-// Puts a small number at at, one copy of its slot from the table, sign and all, and gives its
-// size; at must have room for SMALL_NUMBER_SLOT bytes.
-std::size_t put_small_int(char* at, std::int64_t value) {
-    const auto slot = static_cast<std::size_t>(value + SMALL_NUMBER_MOST);
-    copy_into_checked_room(at, SMALL_NUMBER_TABLE.digits[slot], SMALL_NUMBER_SLOT);
-    return SMALL_NUMBER_TABLE.length[slot];
-}
-
-// write_int for a number that is not small and unpadded; out of line, so that the small case
-// alone is inlined where write_int is called.
-[[gnu::noinline]] void write_any_int(std::int64_t value, int width) {
-    if (OUTPUT_BUFFER_SIZE - output.used < static_cast<std::size_t>(MAX_NUMBER_FIELD)) {
-        flush_output();
-    }
-    output.used += static_cast<std::size_t>(format_int(output.bytes + output.used, value, width));
-}
-
-} // namespace
-
-// Out of line, so that the size is no longer known where the copy is made.
-[[gnu::noinline]] void copy_long_text(char* to, const char* from, std::size_t size) {
-    __builtin_memcpy(to, from, size);
-}
-
-void write_text(std::string_view text) {
-    if (text.size() <= OUTPUT_BUFFER_SIZE - output.used) {
-        copy_into_checked_room(output.bytes + output.used, text.data(), text.size());
-        output.used += text.size();
-        return;
-    }
-    write_text_after_flush(text);
-}
-
-void write_slot(const char* slot, std::size_t capacity, std::size_t size) {
-    if (OUTPUT_BUFFER_SIZE - output.used >= capacity) {
-        copy_into_checked_room(output.bytes + output.used, slot, capacity);
-        output.used += size;
-        return;
-    }
-    write_text(std::string_view(slot, size));
-}
-
-void write_char(char c) {
-    if (output.used == OUTPUT_BUFFER_SIZE) {
-        flush_output();
-    }
-    output.bytes[output.used++] = c;
-}
-
-void write_int(std::int64_t value, int width) {
-    // Most numbers of a dialogue are small and unpadded: one copy of a slot from the table.
-    if (width == 0 && is_small(value) &&
-        OUTPUT_BUFFER_SIZE - output.used >= static_cast<std::size_t>(SMALL_NUMBER_SLOT)) {
-        output.used += put_small_int(output.bytes + output.used, value);
-        return;
-    }
-    write_any_int(value, width);
-}
-
-// A number of a run is formatted in three-byte groups and, padded, over a field of blanks, so
-// it may write past its own digits; no further than this past the run's room.
-constexpr std::size_t RUN_SCRATCH = MAX_NUMBER_FIELD;
-
-char* begin_run(std::size_t room) {
-    assert(room + RUN_SCRATCH <= OUTPUT_BUFFER_SIZE);
-    if (OUTPUT_BUFFER_SIZE - output.used < room + RUN_SCRATCH) {
-        flush_output();
-    }
-#ifndef NDEBUG
-    run_limit = output.bytes + output.used + room;
-#endif
-    return output.bytes + output.used;
-}
-
-char* run_padded_int(char* at, std::int64_t value, int width) {
-    return at + format_int(at, value, width);
-}
-
-void copy_slot(char* at, const char* slot, std::size_t capacity) {
-    copy_into_checked_room(at, slot, capacity);
-}
-
-char* run_int(char* at, std::int64_t value) {
-    return at + (is_small(value) ? put_small_int(at, value)
-                                 : static_cast<std::size_t>(format_int(at, value)));
-}
-
-void end_run(const char* end) {
-    // A run that wrote past its room has written past what begin_run made free.
-    assert(end <= run_limit && "a run took more than its room");
-    output.used = static_cast<std::size_t>(end - output.bytes);
+    std::memcpy(output.bytes, text.data(), text.size());
+    pending_end = output.bytes + text.size();
 }
 
 void print_rule() {
-    write_text(RULE);
+    print<RULE>();
 }
 
 void flush_output() {
-    if (output.used > 0) {
-        send(output.bytes, output.used);
-        output.used = 0;
+    if (pending_end != output.bytes) {
+        send(output.bytes, static_cast<std::size_t>(pending_end - output.bytes));
+        pending_end = output.bytes;
     }
 }
 
@@ -170,7 +164,7 @@ void write_failure(std::string_view what, int error) {
     std::size_t size = 0;
     for (const std::string_view part : {PROGRAM, what, std::string_view(": "), reason}) {
         const std::size_t taken = std::min(part.size(), sizeof line - 1 - size);
-        copy_into_checked_room(line + size, part.data(), taken);
+        std::memcpy(line + size, part.data(), taken);
         size += taken;
     }
     line[size++] = '\n';
@@ -178,5 +172,5 @@ void write_failure(std::string_view what, int error) {
 }
 
 void discard_pending_output() {
-    output.used = 0;
+    pending_end = output.bytes;
 }

@@ -1,140 +1,363 @@
-// Writing the dialogue's texts: one output buffer, sent out in few large writes.
+// Writing the dialogue: each step is one write of its quoted formats and their values, which the
+// compiler turns into straight copies for each format, into one output buffer sent out in few
+// large writes.
 #pragma once
 
 #include "console/text_format.h"
 
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 // The pending output is held in a buffer of this size.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
-// Appends to the pending output, which reaches standard output when the buffer is full, at
-// flush_output, and before any read that has to wait for input. A write that standard output
-// refuses ends the program at once with a message on standard error and exit status 1.
-void write_text(std::string_view text);
-void write_char(char c);
-// Writes value in decimal, right-aligned with blanks in at least width columns; a wider
-// number is written whole. A width above MAX_NUMBER_WIDTH (console/number_format.h) counts
-// as MAX_NUMBER_WIDTH.
-void write_int(std::int64_t value, int width = 0);
+// The output reaches standard output when the buffer is full, at flush_output (console.h),
+// and before any read that has to wait for input. A write that standard output refuses ends
+// the program at once with a message on standard error and exit status 1.
 
-// A text put together once and written again and again, in a slot of Capacity bytes that the
-// writer copies whole, whatever its length (bench/NOTES.md). size is at most Capacity.
-template <std::size_t Capacity> struct TextSlot {
-    static constexpr std::size_t CAPACITY = Capacity;
-    char bytes[Capacity];
+// The most bytes that a number takes unpadded: a 32-bit and a 64-bit one.
+constexpr std::size_t INT32_SPACE = 11; // "-2147483648"
+constexpr std::size_t INT64_SPACE = 20; // "-9223372036854775808"
+
+// Where a number stands in a text that is kept, and how to write a new value over it, as its
+// placeholder formats it, where it takes as many bytes.
+struct NumberField {
+    char* at;
     std::size_t size;
+    bool (*rewrite)(const NumberField& field, std::int64_t value);
 };
 
-// The slot of literal parts first to last of format with the placeholders between them filled
-// with values, as format_part (console/text_format.h) puts them together; for the start-up
-// reset.
-template <typename Slot>
-Slot format_slot(std::string_view format, std::size_t first, std::size_t last,
-                 std::initializer_list<FormatValue> values) {
-    Slot slot{};
-    slot.size = format_part(slot.bytes, Slot::CAPACITY, format, first, last, values);
-    return slot;
+// A number to be put in a kept text, whose field is then kept in *field.
+template <typename Number> struct KeepField {
+    Number value;
+    NumberField* field;
+};
+
+// Writes value over the number in field and gives true where, formatted as field's placeholder
+// formats it, it takes exactly field's bytes; otherwise writes nothing and gives false.
+inline bool rewrite_number(const NumberField& field, std::int64_t value) {
+    return field.rewrite(field, value);
 }
 
-// Writes the size bytes of slot, copying the whole slot where the buffer has room for it.
-void write_slot(const char* slot, std::size_t capacity, std::size_t size);
-template <std::size_t Capacity> void write_text(const TextSlot<Capacity>& slot) {
-    write_slot(slot.bytes, Capacity, slot.size);
+// A value left open where a text is prepared from a format: it is given each time the text is
+// written.
+struct Open {};
+constexpr Open OPEN{};
+
+namespace writer_detail {
+
+// The numbers -999 to 999 unpadded, the sign where there is one included, each in an entry of
+// SMALL_NUMBER_ENTRY bytes with its size beside it, so that one is put with a single copy of its
+// entry (bench/NOTES.md). The entry of number is at number + SMALL_NUMBER_MOST.
+constexpr int SMALL_NUMBER_MOST = 999;
+constexpr std::size_t SMALL_NUMBER_COUNT = 2 * SMALL_NUMBER_MOST + 1;
+constexpr std::size_t SMALL_NUMBER_ENTRY = 4; // "-999"
+struct SmallNumbers {
+    char text[SMALL_NUMBER_COUNT][SMALL_NUMBER_ENTRY];
+    std::uint8_t size[SMALL_NUMBER_COUNT];
+};
+extern const SmallNumbers SMALL_NUMBERS;
+
+// Puts value in decimal at at, right-aligned with blanks in at least width columns, and gives
+// where it ends; for what put_int leaves. Out of line, so that where a number is put only the
+// common case comes along (bench/NOTES.md).
+[[gnu::noinline]] char* put_any_int(char* at, std::int64_t value, int width);
+
+inline char* put_int(char* at, std::int64_t value) {
+    const auto entry = static_cast<std::uint64_t>(value + SMALL_NUMBER_MOST);
+    if (entry >= SMALL_NUMBER_COUNT) {
+        return put_any_int(at, value, 0);
+    }
+    // The bytes of the entry past the number's fall inside the number's space and are written
+    // over by what follows.
+    __builtin_memcpy(at, SMALL_NUMBERS.text[entry], SMALL_NUMBER_ENTRY);
+    return at + SMALL_NUMBERS.size[entry];
 }
 
-// A run: pieces written one after the other with a single check for room. begin_run makes
-// room for room bytes, counted by the compiler from the run's format (console/text_format.h),
-// and gives where the run begins; each run_ step writes at at and gives where the next piece
-// goes, a slot taking its whole capacity of the room; end_run makes the run part of the pending
-// output. A build with assertions stops the program where a run takes more than its room.
-char* begin_run(std::size_t room);
-char* run_int(char* at, std::int64_t value);
-void end_run(const char* end);
-void copy_slot(char* at, const char* slot, std::size_t capacity);
-template <std::size_t Capacity> char* run_text(char* at, const TextSlot<Capacity>& slot) {
-    copy_slot(at, slot.bytes, Capacity);
-    return at + slot.size;
-}
-inline char* run_char(char* at, char c) {
-    *at = c;
-    return at + 1;
-}
+// The C library copies a long text of known size: inline, GCC copies it with rep movs, which
+// is slow to start (bench/NOTES.md).
+constexpr std::size_t LONG_COPY = 256;
+void copy_long(char* to, const char* from, std::size_t size);
 
-// Writing a message from its format (console/text_format.h): the format is a constant
-// std::string_view with static storage, named where the message is written, as the dialogue
-// quotes it; each value fills its placeholder in order: a 32-bit or 64-bit whole number for
-// %d, %3d and %4d, a char for %c, a char array holding a zero-ended text for %s. The room the
-// message takes is counted by the compiler from the format and the values' types, and checked
-// once; a value of another type, or one too many or too few, stops the compiler.
-template <typename Value> constexpr std::size_t widest_text() {
-    if constexpr (std::is_array_v<Value>) {
-        return std::extent_v<Value> - 1;
-    } else if constexpr (std::is_same_v<Value, char>) {
-        return CHAR_TEXT;
-    } else if constexpr (sizeof(Value) <= sizeof(std::int32_t)) {
-        return INT32_TEXT;
+// Copies a constant's bytes, past _FORTIFY_SOURCE: every copy goes into space that its step
+// has reserved (bench/NOTES.md says why).
+template <std::size_t Size> void copy_constant(char* to, const char* from) {
+    if constexpr (Size > LONG_COPY) {
+        copy_long(to, from, Size);
     } else {
-        return INT64_TEXT;
+        __builtin_memcpy(to, from, Size);
     }
 }
 
-template <const std::string_view& Format, typename... Values> constexpr std::size_t message_room() {
-    return format_room(Format, {widest_text<Values>()...});
+template <typename Value> struct IsKept : std::false_type {};
+template <typename Number> struct IsKept<KeepField<Number>> : std::true_type {};
+
+// The type that a placeholder's value has, a kept one's included.
+template <typename Value> struct Underlying { using Type = Value; };
+template <typename Number> struct Underlying<KeepField<Number>> { using Type = Number; };
+
+// The most bytes that a value of type Value takes at placeholder p; none for an open one.
+template <typename Value> constexpr std::size_t value_space(Placeholder p) {
+    using Type = typename Underlying<Value>::Type;
+    if constexpr (std::is_same_v<Type, Open>) {
+        return 0;
+    } else if constexpr (std::is_array_v<Type>) {
+        return std::extent_v<Type> - 1;
+    } else if constexpr (std::is_same_v<Type, char>) {
+        return 1;
+    } else {
+        const std::size_t digits = sizeof(Type) <= sizeof(std::int32_t) ? INT32_SPACE : INT64_SPACE;
+        const auto width = static_cast<std::size_t>(p.width);
+        return width > digits ? width : digits;
+    }
 }
 
-// Literal part N of Format, a constant.
-template <const std::string_view& Format, std::size_t N>
-constexpr std::string_view FORMAT_PART = literal_part(Format, N);
+// The most bytes that each value of types Values takes at its placeholder of Format, in order.
+template <const std::string_view& Format, typename... Values, std::size_t... N>
+constexpr std::array<std::size_t, sizeof...(Values)>
+value_spaces(std::index_sequence<N...> /*placeholders*/) {
+    return {value_space<Values>(placeholder(Format, N))...};
+}
 
-template <const std::string_view& Format, std::size_t N> char* run_part(char* at) {
-    constexpr std::string_view part = FORMAT_PART<Format, N>;
-    __builtin_memcpy(at, part.data(), part.size());
+// The most bytes that literal parts First to First + N of Format take with the N placeholders
+// between them filled with values of types Values.
+template <const std::string_view& Format, std::size_t First, typename... Values, std::size_t... N>
+constexpr std::size_t parts_space(std::index_sequence<N...> /*placeholders*/) {
+    return literal_part(Format, First).size() +
+           ((value_space<Values>(placeholder(Format, First + N)) +
+             literal_part(Format, First + N + 1).size()) +
+            ... + 0);
+}
+
+template <const std::string_view& Format, std::size_t N> char* put_literal(char* at) {
+    constexpr std::string_view part = literal_part(Format, N);
+    copy_constant<part.size()>(at, part.data());
     return at + part.size();
 }
 
-char* run_padded_int(char* at, std::int64_t value, int width);
+// rewrite_number for any field and value; out of line, as the other slow paths.
+[[gnu::noinline]] bool rewrite_any_number(const NumberField& field, std::int64_t value, int width);
+
+// rewrite_number for a field whose placeholder gives Width columns.
+template <int Width> bool rewrite_field(const NumberField& field, std::int64_t value) {
+    const auto entry = static_cast<std::uint64_t>(value + SMALL_NUMBER_MOST);
+    constexpr auto columns = static_cast<std::size_t>(Width);
+    if (entry >= SMALL_NUMBER_COUNT || field.size != columns ||
+        SMALL_NUMBERS.size[entry] > columns) {
+        return rewrite_any_number(field, value, Width);
+    }
+    // The common case: a small number that fits the columns, after the blanks before it.
+    const std::size_t blanks = columns - SMALL_NUMBERS.size[entry];
+    char* const to = field.at;
+    for (std::size_t at = 0; at < columns; ++at) {
+        to[at] = at < blanks ? ' ' : SMALL_NUMBERS.text[entry][at - blanks];
+    }
+    return true;
+}
 
 template <const std::string_view& Format, std::size_t N, typename Value>
-char* run_value(char* at, const Value& value) {
+char* put_value(char* at, const Value& value) {
     constexpr Placeholder conversion = placeholder(Format, N);
-    if constexpr (conversion.kind == 'd') {
-        static_assert(std::is_integral_v<Value> && !std::is_same_v<Value, char>,
+    if constexpr (IsKept<Value>::value) {
+        static_assert(conversion.kind == 'd', "only a number's field is kept");
+        char* const end = put_value<Format, N>(at, value.value);
+        *value.field =
+            NumberField{at, static_cast<std::size_t>(end - at), &rewrite_field<conversion.width>};
+        return end;
+    } else if constexpr (conversion.kind == 'd') {
+        static_assert(std::is_integral_v<Value> && !std::is_same_v<Value, char> &&
+                          sizeof(Value) <= sizeof(std::int64_t),
                       "%d takes a whole number");
-        return conversion.width == 0 ? run_int(at, value)
-                                     : run_padded_int(at, value, conversion.width);
+        return conversion.width == 0 ? put_int(at, value)
+                                     : put_any_int(at, value, conversion.width);
     } else if constexpr (conversion.kind == 'c') {
         static_assert(std::is_same_v<Value, char>, "%c takes a char");
-        return run_char(at, value);
+        *at = value;
+        return at + 1;
     } else {
-        static_assert(std::is_array_v<Value>, "%s takes a char array with a zero-ended text");
-        const void* const zero = std::memchr(value, '\0', std::extent_v<Value>);
-        const std::size_t size =
-            zero == nullptr ? std::extent_v<Value>
-                            : static_cast<std::size_t>(static_cast<const char*>(zero) - value);
-        __builtin_memcpy(at, value, size);
-        return at + size;
+        static_assert(std::is_array_v<Value> && std::is_same_v<std::remove_extent_t<Value>, char>,
+                      "%s takes a char array with a zero-ended text");
+        // The whole field in one copy of known size, then as far as its text goes.
+        constexpr std::size_t most = std::extent_v<Value> - 1;
+        __builtin_memcpy(at, value, most);
+        const void* const zero = std::memchr(value, '\0', most);
+        return at + (zero == nullptr
+                         ? most
+                         : static_cast<std::size_t>(static_cast<const char*>(zero) - value));
     }
 }
 
-template <const std::string_view& Format, std::size_t... N, typename... Values>
-void write_format_parts(std::index_sequence<N...> /*placeholders*/, const Values&... values) {
-    constexpr std::size_t room = message_room<Format, Values...>();
-    static_assert(room <= OUTPUT_BUFFER_SIZE / 2, "a message fits the output buffer");
-    char* at = begin_run(room);
-    at = run_part<Format, 0>(at);
-    ((at = run_part<Format, N + 1>(run_value<Format, N>(at, values))), ...);
-    end_run(at);
+// Puts literal parts First to First + N of Format at at, with the N placeholders between them
+// filled with values, and gives where they end.
+template <const std::string_view& Format, std::size_t First, typename... Values, std::size_t... N>
+char* put_parts(char* at, std::index_sequence<N...> /*placeholders*/, const Values&... values) {
+    at = put_literal<Format, First>(at);
+    ((at = put_literal<Format, First + N + 1>(put_value<Format, First + N>(at, values))), ...);
+    return at;
 }
 
-template <const std::string_view& Format, typename... Values>
-void write_format(const Values&... values) {
+// Makes space bytes free in the output buffer and gives where the step writes them.
+char* reserve_output(std::size_t space);
+// Makes the bytes up to end part of the pending output. A build with assertions stops the
+// program where a step has written past the space that it reserved.
+void commit_output(char* end);
+
+} // namespace writer_detail
+
+// The most bytes that Format takes with values of types Values.
+template <const std::string_view& Format, typename... Values> constexpr std::size_t format_space() {
     static_assert(sizeof...(Values) == placeholder_count(Format),
                   "one value for each placeholder of the format");
-    write_format_parts<Format>(std::make_index_sequence<sizeof...(Values)>{}, values...);
+    return writer_detail::parts_space<Format, 0, Values...>(std::index_sequence_for<Values...>{});
+}
+
+// Puts Format at at with each value in its placeholder, in order: a whole number of at most 64
+// bits for %d, %3d and %4d (or a KeepField of one), a char for %c, a char array holding a
+// zero-ended text (or filling the array) for %s; a value of another type, or one too many or
+// too few, stops the compiler. Gives where the text ends; at must have format_space bytes.
+template <const std::string_view& Format, typename... Values>
+char* put_format(char* at, const Values&... values) {
+    static_assert(sizeof...(Values) == placeholder_count(Format),
+                  "one value for each placeholder of the format");
+    return writer_detail::put_parts<Format, 0>(at, std::index_sequence_for<Values...>{}, values...);
+}
+
+// One step of the dialogue: Formats, constants quoted where they are named, joined by the
+// compiler into one, with each value in its placeholder as put_format takes them. The space
+// that the step needs is counted by the compiler and made free once.
+template <const std::string_view&... Formats, typename... Values>
+void print(const Values&... values) {
+    constexpr std::size_t space = format_space<JOINED<Formats...>, Values...>();
+    static_assert(space <= OUTPUT_BUFFER_SIZE / 2, "a step fits the output buffer");
+    char* const at = writer_detail::reserve_output(space);
+    writer_detail::commit_output(put_format<JOINED<Formats...>>(at, values...));
+}
+
+// A text of any size that is known only when the program runs, such as the kept listing.
+void print_text(std::string_view text);
+
+// A text prepared once from Format with its values, but for those left OPEN, which are given
+// each time it is written. It is kept as the pieces between the open values, each in a place of
+// the most bytes that it can take, which the writer copies whole (bench/NOTES.md).
+template <const std::string_view& Format, typename... Values> struct PreparedText {
+    static constexpr std::size_t OPEN_COUNT = (std::size_t{std::is_same_v<Values, Open>} + ... + 0);
+    static constexpr std::size_t PIECES = OPEN_COUNT + 1;
+
+    // The placeholder of each open value, and after them the count of placeholders.
+    static constexpr std::array<std::size_t, PIECES> open_placeholders() {
+        constexpr bool open[] = {std::is_same_v<Values, Open>..., false};
+        std::array<std::size_t, PIECES> at{};
+        std::size_t k = 0;
+        for (std::size_t n = 0; n < sizeof...(Values); ++n) {
+            if (open[n]) {
+                at[k++] = n;
+            }
+        }
+        at[k] = sizeof...(Values);
+        return at;
+    }
+    static constexpr std::array<std::size_t, PIECES> OPEN_AT = open_placeholders();
+
+    // Piece k runs from literal part first(k) to literal part OPEN_AT[k].
+    static constexpr std::size_t first(std::size_t k) {
+        return k == 0 ? 0 : OPEN_AT[k - 1] + 1;
+    }
+    static constexpr std::array<std::size_t, PIECES> piece_spaces() {
+        constexpr std::array<std::size_t, sizeof...(Values)> values =
+            writer_detail::value_spaces<Format, Values...>(std::index_sequence_for<Values...>{});
+        std::array<std::size_t, PIECES> space{};
+        for (std::size_t k = 0; k < PIECES; ++k) {
+            space[k] = literal_part(Format, first(k)).size();
+            for (std::size_t n = first(k); n < OPEN_AT[k]; ++n) {
+                space[k] += values[n] + literal_part(Format, n + 1).size();
+            }
+        }
+        return space;
+    }
+    static constexpr std::array<std::size_t, PIECES> PIECE_SPACE = piece_spaces();
+    static constexpr std::array<std::size_t, PIECES> piece_starts() {
+        std::array<std::size_t, PIECES> start{};
+        for (std::size_t k = 1; k < PIECES; ++k) {
+            start[k] = start[k - 1] + PIECE_SPACE[k - 1];
+        }
+        return start;
+    }
+    static constexpr std::array<std::size_t, PIECES> PIECE_AT = piece_starts();
+    static constexpr std::size_t SPACE = PIECE_AT[PIECES - 1] + PIECE_SPACE[PIECES - 1];
+
+    char bytes[SPACE];
+    std::size_t size[PIECES]; // the bytes that each piece holds
+};
+
+namespace writer_detail {
+
+template <const std::string_view& Format, typename Text, std::size_t K, typename Tuple,
+          std::size_t... N>
+void prepare_piece(Text& text, const Tuple& values, std::index_sequence<N...> placeholders) {
+    constexpr std::size_t first = Text::first(K);
+    char* const start = text.bytes + Text::PIECE_AT[K];
+    char* const end = put_parts<Format, first>(start, placeholders, std::get<first + N>(values)...);
+    text.size[K] = static_cast<std::size_t>(end - start);
+}
+
+template <const std::string_view& Format, typename Text, typename Tuple, std::size_t... K>
+void prepare_pieces(Text& text, const Tuple& values, std::index_sequence<K...> /*pieces*/) {
+    (prepare_piece<Format, Text, K>(text, values,
+                                    std::make_index_sequence<Text::OPEN_AT[K] - Text::first(K)>{}),
+     ...);
+}
+
+template <typename Text, std::size_t K> char* put_piece(char* at, const Text& text) {
+    __builtin_memcpy(at, text.bytes + Text::PIECE_AT[K], Text::PIECE_SPACE[K]);
+    return at + text.size[K];
+}
+
+template <const std::string_view& Format, typename Text, typename... OpenValues, std::size_t... K>
+constexpr std::size_t open_space(std::index_sequence<K...> /*open values*/) {
+    return (value_space<OpenValues>(placeholder(Format, Text::OPEN_AT[K])) + ... + 0);
+}
+
+template <const std::string_view& Format, typename Text, typename... OpenValues, std::size_t... K>
+char* put_prepared(char* at, const Text& text, std::index_sequence<K...> /*open values*/,
+                   const OpenValues&... open) {
+    at = put_piece<Text, 0>(at, text);
+    ((at = put_piece<Text, K + 1>(put_value<Format, Text::OPEN_AT[K]>(at, open), text)), ...);
+    return at;
+}
+
+} // namespace writer_detail
+
+// Prepares Formats, joined, with values in their placeholders as put_format takes them, or
+// OPEN for a value that is given each time the text is written.
+template <const std::string_view&... Formats, typename... Values>
+auto prepare(const Values&... values) {
+    static_assert(sizeof...(Values) == placeholder_count(JOINED<Formats...>),
+                  "one value for each placeholder of the format");
+    using Text = PreparedText<JOINED<Formats...>, Values...>;
+    Text text{};
+    writer_detail::prepare_pieces<JOINED<Formats...>>(text, std::forward_as_tuple(values...),
+                                                      std::make_index_sequence<Text::PIECES>{});
+    return text;
+}
+
+// Writes a prepared text as one step, with its open values given in order as put_format takes
+// them.
+template <const std::string_view& Format, typename... Values, typename... OpenValues>
+void print_prepared(const PreparedText<Format, Values...>& text, const OpenValues&... open) {
+    using Text = PreparedText<Format, Values...>;
+    static_assert(sizeof...(OpenValues) == Text::OPEN_COUNT, "one value for each open one");
+    using OpenValuesSequence = std::index_sequence_for<OpenValues...>;
+    constexpr std::size_t space =
+        Text::SPACE + writer_detail::open_space<Format, Text, OpenValues...>(OpenValuesSequence{});
+    static_assert(space <= OUTPUT_BUFFER_SIZE / 2, "a step fits the output buffer");
+    char* const at = writer_detail::reserve_output(space);
+    writer_detail::commit_output(
+        writer_detail::put_prepared<Format>(at, text, OpenValuesSequence{}, open...));
 }

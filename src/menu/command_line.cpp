@@ -2,6 +2,7 @@
 // ignored.
 #include "menu/menu.h"
 
+#include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/writer.h"
 #include "estravoline_config.h"
@@ -23,7 +24,7 @@ constexpr std::string_view SEE_ALSO = "Vedi anche: man estravoline\n";
 constexpr std::string_view HELP =
     "Uso: estravoline [--help | --version]\n"
     "\n"
-    "Compone la lista di arredo di una stanza da un catalogo di 44 mobili per ufficio, con\n"
+    "Compone la lista di arredo di una stanza da un catalogo di %d mobili per ufficio, con\n"
     "un dialogo in italiano alla console: rifiuta le quantita' oltre la giacenza, scala il\n"
     "magazzino e stampa il peso e il prezzo di ogni riga e i totali in kg e in EUR.\n"
     "Legge ogni risposta dallo standard input e scrive sullo standard output, sicche' si\n"
@@ -41,6 +42,8 @@ constexpr std::string_view HELP =
     "alla fine dell'esecuzione.\n"
     "\n";
 
+constexpr std::string_view VERSION = "estravoline %s\n";
+
 // True for an argument that asks for the help: --help, and on Windows also /?, a Windows
 // user's first try. Elsewhere /? is an argument like any other, and ignored.
 bool asks_for_help(std::string_view argument) {
@@ -54,23 +57,19 @@ bool asks_for_help(std::string_view argument) {
 
 } // namespace
 
-// Kept apart from the dialogue: see bench/NOTES.md on what inlining it into main costs.
-[[gnu::cold, gnu::noinline]] int run_command_line(int argc, const char* const* argv) {
+int run_command_line(int argc, const char* const* argv) {
     // As GNU tools do, the arguments after the program's own name are read in order and the
     // first option acts. Any other argument is ignored, wherever it stands: a launcher or a
     // shortcut that passes one still gets the dialogue.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (asks_for_help(argument)) {
-            write_text(HELP);
-            write_text(SEE_ALSO);
+            print<HELP, SEE_ALSO>(CATALOGUE_SIZE);
             flush_output();
             return 0;
         }
         if (argument == "--version") {
-            write_text("estravoline ");
-            write_text(program_version);
-            write_char('\n');
+            print<VERSION>(program_version);
             flush_output();
             return 0;
         }

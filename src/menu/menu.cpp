@@ -7,8 +7,6 @@
 #include "estravoline_config.h"
 #include "roomlist/roomlist.h"
 
-#include "console/text_format.h"
-
 #include <string_view>
 
 namespace {
@@ -26,24 +24,21 @@ constexpr std::string_view MENU_OPTION_0 = "\n\n\n\t\t 0 - esci dal sistema\n\n 
 constexpr std::string_view REFUSED_CHOICE = "\n ******** le scelte sono solo 0,1,2,3, ripetere";
 constexpr std::string_view CLOSING_LINE = "\n\n\n FINE DEL PROGRAMMA\n\n";
 
-// The nine texts in one copy; the rule stands twice in the menu.
+// The nine texts in one step; the rule stands twice in the menu.
 void write_menu() {
-    write_text(JOINED<MENU_RULE, MENU_TITLE, MENU_RULE, MENU_ASK, MENU_END_HINT, MENU_OPTION_1,
-                      MENU_OPTION_2, MENU_OPTION_3, MENU_OPTION_0>);
+    print<MENU_RULE, MENU_TITLE, MENU_RULE, MENU_ASK, MENU_END_HINT, MENU_OPTION_1, MENU_OPTION_2,
+          MENU_OPTION_3, MENU_OPTION_0>();
 }
 
 } // namespace
 
 void reset_at_start() {
-    article_count = CATALOGUE_SIZE;
-    prepare_lookup();
-    prepare_listing();
-    prepare_line_texts();
-    prepare_report();
-    reset_room_list();
+    reset_console();
+    reset_catalogue();
+    reset_room_list(); // its prepared texts come from the catalogue
 }
 
-[[gnu::hot, gnu::noinline]] int run_main_menu() {
+int run_main_menu() {
     reset_at_start();
     std::int32_t current_password = initial_password;
     bool chose_exit = false;
@@ -71,11 +66,11 @@ void reset_at_start() {
             current_password = change_password(current_password);
             break;
         default:
-            write_text(REFUSED_CHOICE);
+            print<REFUSED_CHOICE>();
             break;
         }
     }
-    write_text(CLOSING_LINE);
+    print<CLOSING_LINE>();
     if (chose_exit) {
         wait_for_key_at_end();
     }

@@ -17,7 +17,8 @@ int run_command_line(int argc, const char* const* argv);
 // choice is refused and the menu comes again.
 int run_main_menu();
 
-// Prepares the in-memory state once before the first menu: article_count and an empty list.
+// Puts all of the program's state back as at its start, before the first menu: the console's
+// buffers, the catalogue and its stock, the list, and the texts prepared from them.
 void reset_at_start();
 
 // The maintenance dialogue of menu choice 2: asks for the password and enters maintenance

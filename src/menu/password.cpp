@@ -23,7 +23,7 @@ constexpr std::string_view PASSWORD_CHANGED = "\n\n\t  PASSWORD CAMBIATA REGOLAR
 } // namespace
 
 void enter_maintenance() {
-    write_text(MAINTENANCE);
+    print<MAINTENANCE>();
 }
 
 void ask_for_maintenance(std::int32_t current_password) {
@@ -34,7 +34,7 @@ void ask_for_maintenance(std::int32_t current_password) {
     if (answer.status == ReadStatus::ok && answer.value == current_password) {
         enter_maintenance();
     } else {
-        write_text(PASSWORD_WRONG);
+        print<PASSWORD_WRONG>();
     }
 }
 
@@ -44,7 +44,7 @@ std::int32_t change_password(std::int32_t current_password) {
         return current_password;
     }
     if (old_password.status != ReadStatus::ok || old_password.value != current_password) {
-        write_text(OLD_PASSWORD_WRONG);
+        print<OLD_PASSWORD_WRONG>();
         return current_password;
     }
     const IntRead new_password = read_secret_int(NEW_PASSWORD_PROMPT);
@@ -52,13 +52,13 @@ std::int32_t change_password(std::int32_t current_password) {
         return current_password;
     }
     if (new_password.status == ReadStatus::not_a_number) {
-        write_text(NEW_PASSWORD_NOT_VALID);
+        print<NEW_PASSWORD_NOT_VALID>();
         return current_password;
     }
     if (new_password.value == current_password) {
-        write_text(NEW_PASSWORD_EQUAL);
+        print<NEW_PASSWORD_EQUAL>();
     } else {
-        write_text(PASSWORD_CHANGED);
+        print<PASSWORD_CHANGED>();
     }
     return new_password.value;
 }

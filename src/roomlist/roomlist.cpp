@@ -3,16 +3,11 @@
 
 #include "catalogue/catalogue.h"
 #include "console/console.h"
-#include "console/text_format.h"
 #include "console/writer.h"
 
 #include <string_view>
 
 RoomList room_list;
-
-void reset_room_list() {
-    room_list = RoomList{};
-}
 
 namespace {
 
@@ -37,65 +32,66 @@ constexpr std::string_view NEXT_LINE = "\n\n ***ESEGUI NUOVO INSERIMENTO***\n\n"
 constexpr std::string_view END_OF_LIST = "\n***FINE INSERIMENTO****\n";
 constexpr std::string_view ROOM_ENTERED = "\n\nHai inserito la stanza: --> %s";
 
-// The quantity question and the confirmation of each article, put together once from their
-// formats with its code, so that each is written in one copy (bench/NOTES.md).
-using QuestionText = TextSlot<format_room(QUESTION, {INT32_TEXT})>;
-using AcceptedText = TextSlot<format_room(ACCEPTED, {INT32_TEXT})>;
+// Each article's quantity question, and its confirmation with what always follows it, prepared
+// with its code (bench/NOTES.md).
+auto prepare_question(const Article& article) {
+    return prepare<QUESTION>(article.code);
+}
+auto prepare_accepted(const Article& article) {
+    return prepare<ACCEPTED, NEXT_LINE, CODE_PROMPT>(article.code);
+}
 
 struct ArticleLines {
-    QuestionText question;
-    AcceptedText accepted;
+    decltype(prepare_question(Article{})) question;
+    decltype(prepare_accepted(Article{})) accepted;
 };
 
 ArticleLines article_lines[CATALOGUE_SIZE];
 
 } // namespace
 
-// Cold, though it runs once: see bench/NOTES.md.
-[[gnu::cold]] void prepare_line_texts() {
+void reset_room_list() {
+    room_list = RoomList{};
     for (std::int32_t index = 0; index < CATALOGUE_SIZE; ++index) {
-        const std::int32_t code = catalogue[index].code;
         article_lines[index] =
-            ArticleLines{format_slot<QuestionText>(QUESTION, 0, 1, {number_value(code)}),
-                         format_slot<AcceptedText>(ACCEPTED, 0, 1, {number_value(code)})};
+            ArticleLines{prepare_question(catalogue[index]), prepare_accepted(catalogue[index])};
     }
+    prepare_report_rows();
 }
 
 std::int32_t add_line(std::int32_t index, std::int32_t line_count) {
     const Article& article = catalogue[index];
     const ArticleLines& lines = article_lines[index];
-    write_text(lines.question);
+    print_prepared(lines.question);
     const IntRead quantity = read_int();
     if (quantity.status == ReadStatus::ended) {
         return line_count;
     }
     if (quantity.status == ReadStatus::not_a_number) {
-        write_text(QUANTITY_NOT_A_NUMBER);
+        print<QUANTITY_NOT_A_NUMBER>();
         return line_count;
     }
     if (quantity.value > article.stock) {
-        write_format<ABOVE_STOCK>(quantity.value, article.stock);
+        print<ABOVE_STOCK>(quantity.value, article.stock);
         return line_count;
     }
     if (!can_take_from_stock(index, quantity.value)) {
-        write_format<STOCK_OUT_OF_RANGE>(quantity.value, article.stock);
+        print<STOCK_OUT_OF_RANGE>(quantity.value, article.stock);
         return line_count;
     }
     // A full list is refused only here, where the line would otherwise be accepted: up to this
     // point the dialogue is the ordinary one, so that a code and its quantity typed on one line
     // stay in step.
     if (line_count >= MAX_LIST_LINES) {
-        write_format<LIST_FULL>(MAX_LIST_LINES);
+        print<LIST_FULL>(MAX_LIST_LINES);
         return line_count;
     }
     room_list.line_codes[line_count] = article.code;
     room_list.line_quantities[line_count] = quantity.value;
-    room_list.line_articles[line_count] = index;
-    write_text(lines.accepted);
     take_from_stock(index, quantity.value);
-    // The code prompt always follows: both go out in one copy, and the code loop does not write
-    // the prompt again.
-    write_text(JOINED<NEXT_LINE, CODE_PROMPT>);
+    // The request for a new line and the code prompt go out with the confirmation, and the
+    // code loop does not write the prompt again.
+    print_prepared(lines.accepted);
     return line_count + 1;
 }
 
@@ -105,7 +101,7 @@ namespace {
 bool take_lines() {
     for (bool prompted = false;;) {
         if (!prompted) {
-            write_text(CODE_PROMPT);
+            print<CODE_PROMPT>();
         }
         prompted = false;
         const IntRead code = read_int();
@@ -113,7 +109,7 @@ bool take_lines() {
             return false;
         }
         if (code.status == ReadStatus::not_a_number) {
-            write_text(CODE_NOT_A_NUMBER);
+            print<CODE_NOT_A_NUMBER>();
             continue;
         }
         if (code.value == 0) {
@@ -124,7 +120,7 @@ bool take_lines() {
         }
         const std::int32_t index = find_article(code.value);
         if (index < 0) {
-            write_format<NO_SUCH_PRODUCT>(code.value);
+            print<NO_SUCH_PRODUCT>(code.value);
             continue;
         }
         const std::int32_t lines_before = room_list.line_count;
@@ -138,19 +134,18 @@ bool take_lines() {
 
 } // namespace
 
-[[gnu::hot]] void compose_room_list() {
+void compose_room_list() {
     room_list.line_count = 0;
-    write_text(JOINED<LIST_TITLE, ROOM_PROMPT>);
+    print<LIST_TITLE, ROOM_PROMPT>();
     if (read_word(room_list.room_name, sizeof room_list.room_name) == ReadStatus::ended) {
         return;
     }
     show_catalogue();
-    write_format<PREPARING>(room_list.room_name);
+    print<PREPARING>(room_list.room_name);
     if (!take_lines()) {
         return;
     }
-    write_text(END_OF_LIST);
-    write_format<ROOM_ENTERED>(room_list.room_name);
+    print<END_OF_LIST, ROOM_ENTERED>(room_list.room_name);
     print_room_report();
     // The first read takes what followed the final 0, normally the line feed that ended its
     // line; the second is the user's key.

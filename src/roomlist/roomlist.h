@@ -11,9 +11,6 @@ struct RoomList {
     std::int32_t line_codes[MAX_LIST_LINES];
     std::int32_t line_quantities[MAX_LIST_LINES]; // goes with the slot of the same number
     std::int32_t line_count; // lines fill slots 0 to line_count - 1, in the order accepted
-    // The catalogue index of each line's article, as find_article gave it when the line was
-    // accepted, so that the report need not look the code up again.
-    std::int32_t line_articles[MAX_LIST_LINES];
 };
 
 // The one list, reused by every room of the run.
@@ -35,16 +32,13 @@ void compose_room_list();
 // not write again.
 std::int32_t add_line(std::int32_t index, std::int32_t line_count);
 
-// Empties room_list: no room name and no lines, as at the start of a run.
+// Empties room_list, no room name and no lines, and prepares each article's texts of the
+// dialogue and the report from the catalogue; the start-up reset calls it before the first
+// menu, after reset_catalogue.
 void reset_room_list();
 
-// Puts together each article's quantity question and confirmation with its code; the start-up
-// reset calls it before the first menu.
-void prepare_line_texts();
-
-// Puts together each article's fixed parts of a report row; the start-up reset calls it before
-// the first menu.
-void prepare_report();
+// Prepares each article's part of a report row; reset_room_list calls it.
+void prepare_report_rows();
 
 // Writes the report of room_list: the line count, a row per line with its weight and price,
 // the totals in kilograms and euros, and the request for a key. Products and totals are

@@ -14,9 +14,12 @@ constexpr int LIST_SLOTS = 10;
 constexpr std::size_t NAME_MOST = 14; // bytes of a room name
 const std::string RULE(79, '-');
 
-// The catalogue as the program starts, copied before any test can change a stock: the data is
-// constant-initialized, and this copy is made when the tests' own statics are.
-const std::vector<Article> STARTING_CATALOGUE(std::begin(catalogue), std::end(catalogue));
+// The catalogue as the program starts, copied before any test can change a stock: when the
+// tests' own statics are made, the program's reset fills the catalogue, and that is copied.
+const std::vector<Article> STARTING_CATALOGUE = [] {
+    reset_catalogue();
+    return std::vector<Article>(std::begin(catalogue), std::end(catalogue));
+}();
 
 // What printf writes for format and the values, however long.
 template <typename... Values> std::string text(const char* format, Values... values) {

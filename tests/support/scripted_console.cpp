@@ -41,9 +41,7 @@ void script_chunk_sizes(std::vector<std::size_t> sizes) {
 }
 
 void start_run(std::string_view bytes, std::size_t chunk) {
-    // Each module puts back its own state.
-    reset_console();
-    reset_catalogue();
+    // The program's own reset, as at its start; run_main_menu does it again.
     reset_at_start();
     input.assign(bytes);
     input_taken = 0;

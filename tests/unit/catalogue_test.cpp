@@ -96,20 +96,6 @@ std::vector<std::int32_t> stocks_now() {
     return stocks;
 }
 
-// Every code of the catalogue is its own, and the lookup finds each at the first slot it looks
-// at, as its multiplier promises: a new article that breaks either fails here.
-TEST_F(CatalogueTest, EveryCodeIsUniqueAndFoundAtTheFirstSlot) {
-    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        const std::int32_t code = catalogue[index].code;
-        SCOPED_TRACE(code);
-        for (int other = 0; other < index; ++other) {
-            EXPECT_NE(catalogue[other].code, code) << "two articles share a code";
-        }
-        EXPECT_EQ(find_article(code), index);
-        EXPECT_EQ(lookup_probes(code), 1);
-    }
-}
-
 // Brings the stock of the article at index to stock as the program changes it, through
 // take_from_stock: by way of 0 and -1 where one step would leave the int32 range.
 void set_stock(std::int32_t index, std::int32_t stock) {

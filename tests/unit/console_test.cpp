@@ -1,6 +1,5 @@
 // The console reader and writer on tricky input, fed whole and a byte at a time.
 #include "console/console.h"
-#include "console/number_format.h"
 #include "console/writer.h"
 #include "plain_text.h"
 #include "scripted_console.h"
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -215,11 +215,11 @@ TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
 
 TEST(ReadSecretInt, WritesItsPromptOnceAndHidesOnlyTheReadsThatWait) {
     start_run("1 2\n3\n", 4); // a read hands out "1 2\n", then "3\n"
-    write_text("menu>");
+    print_text("menu>");
     EXPECT_EQ(read_int().value, 1);
     EXPECT_EQ(read_secret_int(" first>").value, 2); // answered from the buffer: no wait
     EXPECT_EQ(scripted_hidden_reads(), 0);
-    write_text(" between");
+    print_text(" between");
     EXPECT_EQ(read_secret_int(" second>").value, 3); // had to wait: hidden
     EXPECT_EQ(scripted_hidden_reads(), 1);
     EXPECT_EQ(read_int().status, ReadStatus::ended); // the next plain read is not hidden
@@ -301,7 +301,7 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
     start_run("5\n");
     EXPECT_EQ(read_int().value, 5);
     EXPECT_EQ(read_int().status, ReadStatus::ended);
-    write_text("closing");
+    print_text("closing");
     EXPECT_EQ(finish_console(), 0);
     EXPECT_EQ(scripted_output(), "closing");
     EXPECT_EQ(scripted_errors(), "");
@@ -311,7 +311,7 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
     EXPECT_EQ(read_int().value, 5);
     EXPECT_EQ(read_int().status, ReadStatus::ended);
     EXPECT_TRUE(input_has_ended());
-    write_text("closing");
+    print_text("closing");
     EXPECT_EQ(finish_console(), 1);
     EXPECT_EQ(scripted_output(), "closing"); // written before the error is told
     EXPECT_EQ(scripted_errors(), std::string("estravoline: impossibile leggere l'ingresso "
@@ -321,18 +321,18 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
     start_run("1\n2\n", 2); // the second answer arrives in a read of its own
-    write_text("first prompt");
+    print_text("first prompt");
     EXPECT_EQ(scripted_write_calls(), 0);
     EXPECT_EQ(read_int().value, 1); // had to read: the prompt went out first
     EXPECT_EQ(scripted_output(), "first prompt");
-    write_text(" second prompt");
+    print_text(" second prompt");
     EXPECT_EQ(read_int().value, 2); // had to read again
     EXPECT_EQ(scripted_output(), "first prompt second prompt");
 
     start_run("1\n2\n");
-    write_text("a");
+    print_text("a");
     EXPECT_EQ(read_int().value, 1);
-    write_text("b");
+    print_text("b");
     EXPECT_EQ(read_int().value, 2); // answered from the buffer: nothing written yet
     EXPECT_EQ(scripted_write_calls(), 1);
     flush_output();
@@ -343,16 +343,11 @@ TEST(Output, LargeOutputGoesInFewBigWrites) {
     start_run("");
     const std::string line(100, 'x');
     for (int i = 0; i < 10000; ++i) { // a million bytes
-        write_text(line);
+        print_text(line);
     }
     flush_output();
     EXPECT_EQ(scripted_output().size(), 1000000U);
     EXPECT_LE(scripted_write_calls(), 1000000 / 16384 + 1);
-}
-
-// The same number as printf writes it, the widest field being MAX_NUMBER_WIDTH columns.
-std::string printf_field(std::int64_t value, int width) {
-    return printf_text("%*lld", std::min(width, MAX_NUMBER_WIDTH), static_cast<long long>(value));
 }
 
 // 0 and every power of ten up to 10^18 with its neighbour below (9, 10, 99, 100, ...), the
@@ -363,6 +358,7 @@ std::vector<std::int64_t> boundary_numbers() {
     for (std::int64_t power = 10; power <= 1000000000000000000; power *= 10) {
         numbers.push_back(power - 1);
         numbers.push_back(power);
+        numbers.push_back(power + 1);
         if (power > std::numeric_limits<std::int64_t>::max() / 10) {
             break;
         }
@@ -376,124 +372,159 @@ std::vector<std::int64_t> boundary_numbers() {
     return numbers;
 }
 
-TEST(WriteInt, WritesEveryBoundaryNumberAsPrintfInEveryWidth) {
-    // no padding, the listing's narrow fields, and one above the widest field
-    const int widths[] = {0, 3, 4, MAX_NUMBER_WIDTH + 1};
-    for (const std::int64_t value : boundary_numbers()) {
-        for (const int width : widths) {
-            SCOPED_TRACE(std::to_string(value) + " in width " + std::to_string(width));
-            const std::string expected = printf_field(value, width);
-            // format_int gives its count of bytes and touches nothing past MAX_NUMBER_FIELD.
-            char field[MAX_NUMBER_FIELD + 8];
-            std::memset(field, '#', sizeof field);
-            const int size = format_int(field, value, width);
-            EXPECT_EQ(std::string(field, static_cast<std::size_t>(size)), expected);
-            EXPECT_EQ(std::string(field + MAX_NUMBER_FIELD, 8), std::string(8, '#'));
-            start_run("");
-            write_int(value, width);
-            flush_output();
-            EXPECT_EQ(scripted_output(), expected);
+constexpr std::string_view UNPADDED = "%d";
+constexpr std::string_view THREE_COLUMNS = "%3d";
+constexpr std::string_view FOUR_COLUMNS = "%4d";
+constexpr std::string_view WIDEST_COLUMNS = "%20d";
+constexpr std::string_view BETWEEN_TEXTS = "<%d|%4d>";
+
+// A number through each of the placeholders, as printf writes it, one step after another.
+struct NumberFormat {
+    const char* printf_format; // for two values in BETWEEN_TEXTS
+    void (*write)(std::int64_t value);
+};
+const NumberFormat NUMBER_FORMATS[] = {
+    {"%lld", [](std::int64_t value) { print<UNPADDED>(value); }},
+    {"%3lld", [](std::int64_t value) { print<THREE_COLUMNS>(value); }},
+    {"%4lld", [](std::int64_t value) { print<FOUR_COLUMNS>(value); }},
+    {"%20lld", [](std::int64_t value) { print<WIDEST_COLUMNS>(value); }},
+    // two numbers in one step, between literal parts
+    {"<%lld|%4lld>", [](std::int64_t value) { print<BETWEEN_TEXTS>(value, value); }},
+};
+
+std::string printf_number(const NumberFormat& format, std::int64_t value) {
+    const auto number = static_cast<long long>(value);
+    return std::strchr(format.printf_format, '|') == nullptr
+               ? printf_text(format.printf_format, number)
+               : printf_text(format.printf_format, number, number);
+}
+
+TEST(WriteNumber, EveryBoundaryNumberAsPrintfWritesItInEachPlaceholder) {
+    for (const NumberFormat& format : NUMBER_FORMATS) {
+        SCOPED_TRACE(format.printf_format);
+        start_run("");
+        std::string expected;
+        for (const std::int64_t value : boundary_numbers()) {
+            format.write(value);
+            expected += printf_number(format, value);
         }
+        flush_output();
+        EXPECT_TRUE(same_output(scripted_output(), expected));
     }
 }
 
-// Below a million a number is put together from the table of three-digit groups: every number
-// up to 2000 either way, and each thousand up to a million with the groups next to it, in
-// every width up to one above the widest.
-TEST(FormatInt, NumbersFromTheThreeDigitTableAreAsPrintfWritesThem) {
+// Every number up to 2000 either way, where the table of small numbers ends, and the 32-bit
+// limits, one after the other in each placeholder.
+TEST(WriteNumber, SmallNumbersAndTheInt32LimitsAsPrintfWritesThem) {
     std::vector<std::int64_t> numbers;
     for (std::int64_t number = -2000; number <= 2000; ++number) {
         numbers.push_back(number);
     }
-    for (std::int64_t thousand = 1000; thousand <= 1000000; thousand += 1000) {
-        for (const std::int64_t units : {-1, 1, 7, 42, 999}) {
-            numbers.push_back(thousand + units);
-            numbers.push_back(-(thousand + units));
+    for (const std::int64_t limit :
+         {std::int64_t{INT32_MIN_VALUE}, std::int64_t{INT32_MAX_VALUE}}) {
+        numbers.push_back(limit);
+    }
+    for (const NumberFormat& format : NUMBER_FORMATS) {
+        SCOPED_TRACE(format.printf_format);
+        start_run("");
+        std::string expected;
+        for (const std::int64_t value : numbers) {
+            format.write(value);
+            expected += printf_number(format, value);
         }
+        flush_output();
+        EXPECT_TRUE(same_output(scripted_output(), expected));
     }
-    for (const std::int64_t value : numbers) {
-        for (int width = 0; width <= MAX_NUMBER_WIDTH + 1; ++width) {
-            char field[MAX_NUMBER_FIELD];
-            const int size = format_int(field, value, width);
-            const std::string got(field, static_cast<std::size_t>(size));
-            if (got != printf_field(value, width)) {
-                ADD_FAILURE() << value << " in width " << width << ": \"" << got << "\"";
-                return;
-            }
-        }
-    }
-    // The writer's own path for small unpadded numbers, one after the other.
-    start_run("");
-    std::string expected;
-    for (std::int64_t value = -2000; value <= 2000; ++value) {
-        write_int(value);
-        write_char(' ');
-        expected += printf_field(value, 0) + " ";
-    }
-    flush_output();
-    EXPECT_TRUE(same_output(scripted_output(), expected));
 }
 
-// Each writer at every fill level of the output buffer from a few bytes short of full to full:
+constexpr std::string_view EIGHT_BYTES = "abcdefgh";
+constexpr std::string_view ONE_CHAR = "%c";
+constexpr std::string_view A_TEXT = "[%s]";
+constexpr char FULL_FIELD[6] = {'s', 'e', 'i', 'x', 'x', 'x'}; // fills its array: no zero
+constexpr char SHORT_FIELD[6] = "due";
+
+// Each step at every fill level of the output buffer from a few bytes short of full to full:
 // what reaches standard output is exactly the bytes before and the bytes written, also where a
-// write has to flush first or goes past the buffer whole.
-TEST(Output, EveryWriterLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
-    const std::string large(OUTPUT_BUFFER_SIZE + 3, 'L');
+// step has to flush first or a text goes past the buffer whole.
+TEST(Output, EveryStepLeavesExactlyItsBytesAtTheEdgeOfTheBuffer) {
     const struct {
         const char* note;
         void (*write)();
         std::string bytes;
-    } writers[] = {
-        {"short text", [] { write_text("abcdefgh"); }, "abcdefgh"},
-        {"char", [] { write_char('z'); }, "z"},
-        {"widest int64", [] { write_int(std::numeric_limits<std::int64_t>::min()); },
+    } steps[] = {
+        {"short text", [] { print<EIGHT_BYTES>(); }, "abcdefgh"},
+        {"char", [] { print<ONE_CHAR>('z'); }, "z"},
+        {"widest int64", [] { print<UNPADDED>(std::numeric_limits<std::int64_t>::min()); },
          "-9223372036854775808"},
-        {"padded field", [] { write_int(7, MAX_NUMBER_WIDTH); },
-         std::string(MAX_NUMBER_WIDTH - 1, ' ') + "7"},
-        {"narrow field", [] { write_int(42, 3); }, " 42"},
-        {"small number", [] { write_int(999); }, "999"},
-        {"small negative", [] { write_int(-999); }, "-999"},
-        {"text as large as the buffer", [] { write_text(std::string(OUTPUT_BUFFER_SIZE, 'B')); },
+        {"widest field", [] { print<WIDEST_COLUMNS>(7); }, std::string(19, ' ') + "7"},
+        {"narrow field", [] { print<THREE_COLUMNS>(42); }, " 42"},
+        {"small number", [] { print<UNPADDED>(999); }, "999"},
+        {"small negative", [] { print<UNPADDED>(-999); }, "-999"},
+        {"text filling its array", [] { print<A_TEXT>(FULL_FIELD); }, "[seixx]"},
+        {"text ended by its zero", [] { print<A_TEXT>(SHORT_FIELD); }, "[due]"},
+        {"text known when the program runs", [] { print_text("run time"); }, "run time"},
+        {"text as large as the buffer", [] { print_text(std::string(OUTPUT_BUFFER_SIZE, 'B')); },
          std::string(OUTPUT_BUFFER_SIZE, 'B')},
     };
-    for (std::size_t short_of_full = 0; short_of_full <= MAX_NUMBER_FIELD + 2; ++short_of_full) {
+    for (std::size_t short_of_full = 0; short_of_full <= INT64_SPACE + 2; ++short_of_full) {
         // bytes that differ from one position to the next, so that a shifted copy shows
         std::string before(OUTPUT_BUFFER_SIZE - short_of_full, ' ');
         for (std::size_t i = 0; i < before.size(); ++i) {
             before[i] = static_cast<char>('a' + i % 23);
         }
-        for (const auto& writer : writers) {
-            SCOPED_TRACE(std::string(writer.note) + ", " + std::to_string(short_of_full) +
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.note) + ", " + std::to_string(short_of_full) +
                          " bytes short of full");
             start_run("");
-            write_text(before);
-            writer.write();
-            writer.write(); // the second from wherever the first left the buffer
+            print_text(before);
+            step.write();
+            step.write(); // the second from wherever the first left the buffer
             flush_output();
-            EXPECT_TRUE(same_output(scripted_output(), before + writer.bytes + writer.bytes));
+            EXPECT_TRUE(same_output(scripted_output(), before + step.bytes + step.bytes));
         }
     }
     start_run(""); // more than a buffer in one text, after a few pending bytes
-    write_text("xy");
-    write_text(large);
+    const std::string large(OUTPUT_BUFFER_SIZE + 3, 'L');
+    print_text("xy");
+    print_text(large);
     flush_output();
     EXPECT_TRUE(same_output(scripted_output(), "xy" + large));
 }
 
-// A run that writes past the room it reserved stops the program, in a build with assertions
+constexpr std::string_view QUESTION = "<%d?%c>";
+
+// A prepared text gives the bytes that the same format writes with the same values, with its
+// open values given when it is written, at every fill level near the buffer's end.
+TEST(Output, APreparedTextIsItsFormatWritten) {
+    const auto asked = prepare<QUESTION>(OPEN, 'x');
+    const auto closed = prepare<QUESTION>(-12345, 'y');
+    for (std::size_t short_of_full = 0; short_of_full <= 16; ++short_of_full) {
+        SCOPED_TRACE(std::to_string(short_of_full) + " bytes short of full");
+        start_run("");
+        const std::string before(OUTPUT_BUFFER_SIZE - short_of_full, '.');
+        print_text(before);
+        print_prepared(asked, std::int64_t{-9223372036854775807} - 1);
+        print_prepared(closed);
+        print_prepared(asked, 7);
+        flush_output();
+        EXPECT_TRUE(
+            same_output(scripted_output(), before + "<-9223372036854775808?x><-12345?y><7?x>"));
+    }
+}
+
+// A step that writes past the space it reserved stops the program, in a build with assertions
 // (the sanitizer builds): here four bytes reserved and six written.
-TEST(OutputDeathTest, ARunPastItsRoomStopsTheProgram) {
+TEST(OutputDeathTest, AStepPastItsSpaceStopsTheProgram) {
 #ifdef NDEBUG
     GTEST_SKIP() << "a build without assertions";
 #else
     start_run("");
     EXPECT_DEATH(
         {
-            char* at = begin_run(4);
-            at = run_int(at, 123456);
-            end_run(at);
+            char* const at = writer_detail::reserve_output(4);
+            writer_detail::commit_output(at + 6);
         },
-        "more than its room");
+        "past the space that it reserved");
 #endif
 }
 
