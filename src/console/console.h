@@ -37,7 +37,67 @@ struct CharRead {
 // and a number outside the int32 range, gives not_a_number and discards the rest of that
 // input line, its line feed included; so does a lone "+" or "-" as the last byte of the
 // input. Gives ended only when the input ends before anything but white space.
-IntRead read_int();
+namespace reader_detail {
+
+// What of the input buffer is still to be taken, from next up to end, where a zero byte
+// stands; and how standard input ended.
+struct Unread {
+    const char* next;
+    const char* end;
+    bool exhausted; // standard input has reported its end or an error; it is not asked again
+    int error;      // the errno value of a read that failed, 0 when none has
+};
+extern Unread unread;
+
+// White space: blank, and tab, line feed, vertical tab, form feed and carriage return; a table,
+// so that a sweep tests each byte in one step.
+struct SpaceTable {
+    bool space[256];
+};
+constexpr SpaceTable make_space_table() {
+    SpaceTable table{};
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        table.space[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}
+inline constexpr SpaceTable SPACE_TABLE = make_space_table();
+
+// The value of a decimal digit; 10 or more for any other byte.
+inline std::uint32_t digit_of(char c) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+}
+
+// read_int for whatever its common case leaves.
+IntRead read_int_slowly();
+
+} // namespace reader_detail
+
+inline IntRead read_int() {
+    // The common case, short so that it is inlined where numbers are read: white space, then
+    // at most nine digits (no int32 can overflow), ended inside the buffered input by a byte
+    // that is no digit. The zero after the input stops each sweep.
+    using reader_detail::digit_of;
+    const char* at = reader_detail::unread.next;
+    while (reader_detail::SPACE_TABLE.space[static_cast<unsigned char>(*at)]) {
+        ++at;
+    }
+    const bool negative = *at == '-';
+    const char* const digits = at + (negative || *at == '+' ? 1 : 0);
+    at = digits;
+    std::uint32_t value = 0;
+    // A byte below '0' wraps round to a large digit, so that one test refuses both sides; a
+    // value of ten digits or more, which may have wrapped round, is left to the slow path.
+    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10; ++at) {
+        value = value * 10 + digit;
+    }
+    if (at == digits || at - digits > 9 || at == reader_detail::unread.end) {
+        return reader_detail::read_int_slowly();
+    }
+    reader_detail::unread.next = at;
+    const auto magnitude = static_cast<std::int32_t>(value);
+    return IntRead{ReadStatus::ok, negative ? -magnitude : magnitude};
+}
 
 // Writes prompt, then reads a number as read_int does, with the typing hidden where the
 // console allows it (platform_read_secret in console/platform.h says how). Once the number is

@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace reader_detail {}
 
+namespace {
 constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 
 // The bytes read from standard input. A zero byte always follows those read, so that a sweep
@@ -18,15 +19,6 @@ constexpr std::size_t INPUT_BUFFER_SIZE = std::size_t{64} * 1024;
 // to ask whether more input comes.
 struct InputBuffer {
     char bytes[INPUT_BUFFER_SIZE + 1];
-};
-
-// What of the buffer is still to be taken, from next up to end, where the zero stands; and how
-// standard input ended.
-struct Unread {
-    const char* next;
-    const char* end;
-    bool exhausted; // standard input has reported its end or an error; it is not asked again
-    int error;      // the errno value of a read that failed, 0 when none has
 };
 
 // The secret being read by read_secret_int, if any.
@@ -38,10 +30,11 @@ struct SecretRead {
 };
 
 InputBuffer input;
-// Constant-initialized, as the rest: no code runs for them before main.
-Unread unread = {input.bytes, input.bytes, false, 0};
-SecretRead secret{};
-bool read_ended; // a read has given ReadStatus::ended
+
+using reader_detail::digit_of;
+using reader_detail::unread;
+SecretRead secret{}; // constant-initialized, as the rest: no code runs for them before main
+bool read_ended;     // a read has given ReadStatus::ended
 
 char* buffer_at(const char* at) {
     return input.bytes + (at - input.bytes);
@@ -94,33 +87,12 @@ int peek_byte() {
     return static_cast<unsigned char>(*unread.next);
 }
 
-// Blank, or one of tab, line feed, vertical tab, form feed and carriage return, which are the
-// codes 9 to 13: a table, so that a sweep tests each byte in one step.
-struct SpaceTable {
-    bool space[256];
-};
-
-constexpr SpaceTable make_space_table() {
-    SpaceTable table{};
-    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-        table.space[static_cast<unsigned char>(c)] = true;
-    }
-    return table;
-}
-
-constexpr SpaceTable SPACE_TABLE = make_space_table();
-
 bool is_space(int c) {
-    return SPACE_TABLE.space[c];
+    return reader_detail::SPACE_TABLE.space[c];
 }
 
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
-}
-
-// The value of a decimal digit; 10 or more for any other byte.
-std::uint32_t digit_of(char c) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
 }
 
 bool is_utf8_continuation(int c) {
@@ -195,6 +167,10 @@ int without_cut_character(const char* word, int kept) {
 
 // read_int for whatever its common case leaves: a number that runs to the end of the buffered
 // input, one of ten digits or more, a sign alone, anything that is not a number, the end.
+namespace reader_detail {
+
+Unread unread = {input.bytes, input.bytes, false, 0};
+
 [[gnu::noinline]] IntRead read_int_slowly() {
     int c = skip_space();
     if (c < 0) {
@@ -229,30 +205,7 @@ int without_cut_character(const char* word, int kept) {
     return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
 }
 
-IntRead read_int() {
-    // The common case, kept short so that it is inlined where numbers are read: white space,
-    // then at most nine digits (no int32 can overflow), ended inside the buffered input by a
-    // byte that is no digit. The zero after the input stops each sweep.
-    const char* at = unread.next;
-    while (is_space(static_cast<unsigned char>(*at))) {
-        ++at;
-    }
-    const bool negative = *at == '-';
-    const char* const digits = at + (negative || *at == '+' ? 1 : 0);
-    at = digits;
-    std::uint32_t value = 0;
-    // A byte below '0' wraps round to a large digit, so that one test refuses both sides; a
-    // value of ten digits or more, which may have wrapped round, is left to the slow path.
-    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10; ++at) {
-        value = value * 10 + digit;
-    }
-    if (at == digits || at - digits > 9 || at == unread.end) {
-        return read_int_slowly();
-    }
-    unread.next = at;
-    const auto magnitude = static_cast<std::int32_t>(value);
-    return IntRead{ReadStatus::ok, negative ? -magnitude : magnitude};
-}
+} // namespace reader_detail
 
 IntRead read_secret_int(std::string_view prompt) {
     secret = SecretRead{true, prompt, false, unread.next};
@@ -344,7 +297,7 @@ int finish_console() {
 }
 
 void reset_console() {
-    unread = Unread{input.bytes, input.bytes, false, 0};
+    unread = reader_detail::Unread{input.bytes, input.bytes, false, 0};
     input.bytes[0] = '\0';
     secret = SecretRead{};
     read_ended = false;

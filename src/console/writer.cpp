@@ -102,10 +102,6 @@ bool rewrite_any_number(const NumberField& field, std::int64_t value, int width)
     return true;
 }
 
-void copy_long(char* to, const char* from, std::size_t size) {
-    __builtin_memcpy(to, from, size);
-}
-
 char* reserve_output(std::size_t space) {
     assert(space <= OUTPUT_BUFFER_SIZE);
     if (static_cast<std::size_t>(output.bytes + OUTPUT_BUFFER_SIZE - pending_end) < space) {

@@ -81,19 +81,10 @@ inline char* put_int(char* at, std::int64_t value) {
     return at + SMALL_NUMBERS.size[entry];
 }
 
-// The C library copies a long text of known size: inline, GCC copies it with rep movs, which
-// is slow to start (bench/NOTES.md).
-constexpr std::size_t LONG_COPY = 256;
-void copy_long(char* to, const char* from, std::size_t size);
-
 // Copies a constant's bytes, past _FORTIFY_SOURCE: every copy goes into space that its step
 // has reserved (bench/NOTES.md says why).
 template <std::size_t Size> void copy_constant(char* to, const char* from) {
-    if constexpr (Size > LONG_COPY) {
-        copy_long(to, from, Size);
-    } else {
-        __builtin_memcpy(to, from, Size);
-    }
+    __builtin_memcpy(to, from, Size);
 }
 
 template <typename Value> struct IsKept : std::false_type {};
@@ -314,9 +305,14 @@ void prepare_pieces(Text& text, const Tuple& values, std::index_sequence<K...> /
      ...);
 }
 
-template <typename Text, std::size_t K> char* put_piece(char* at, const Text& text) {
-    __builtin_memcpy(at, text.bytes + Text::PIECE_AT[K], Text::PIECE_SPACE[K]);
-    return at + text.size[K];
+template <const std::string_view& Format, typename Text, std::size_t K>
+char* put_piece(char* at, const Text& text) {
+    if constexpr (Text::first(K) == Text::OPEN_AT[K]) {
+        return put_literal<Format, Text::first(K)>(at); // a piece that holds no value
+    } else {
+        __builtin_memcpy(at, text.bytes + Text::PIECE_AT[K], Text::PIECE_SPACE[K]);
+        return at + text.size[K];
+    }
 }
 
 template <const std::string_view& Format, typename Text, typename... OpenValues, std::size_t... K>
@@ -327,8 +323,9 @@ constexpr std::size_t open_space(std::index_sequence<K...> /*open values*/) {
 template <const std::string_view& Format, typename Text, typename... OpenValues, std::size_t... K>
 char* put_prepared(char* at, const Text& text, std::index_sequence<K...> /*open values*/,
                    const OpenValues&... open) {
-    at = put_piece<Text, 0>(at, text);
-    ((at = put_piece<Text, K + 1>(put_value<Format, Text::OPEN_AT[K]>(at, open), text)), ...);
+    at = put_piece<Format, Text, 0>(at, text);
+    ((at = put_piece<Format, Text, K + 1>(put_value<Format, Text::OPEN_AT[K]>(at, open), text)),
+     ...);
     return at;
 }
 
