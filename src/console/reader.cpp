@@ -51,9 +51,8 @@ void wipe(char* bytes, std::size_t size) {
 
 // Refills the input buffer. Everything pending is written first, because the user must see
 // the prompt before answering; this and the key wait (wait_for_key_at_end) are the only places
-// where the program waits for the user. Kept out of line, so that an optimised build can
-// inline the small readers around it where they are called.
-[[gnu::noinline]] bool refill() {
+// where the program waits for the user.
+bool refill() {
     if (unread.exhausted) {
         return false;
     }
@@ -171,7 +170,7 @@ namespace reader_detail {
 
 Unread unread = {input.bytes, input.bytes, false, 0};
 
-[[gnu::noinline]] IntRead read_int_slowly() {
+IntRead read_int_slowly() {
     int c = skip_space();
     if (c < 0) {
         read_ended = true;

@@ -57,39 +57,24 @@ constexpr SmallNumbers make_small_numbers() {
 constexpr SmallNumbers SMALL_NUMBERS = make_small_numbers();
 
 char* put_any_int(char* at, std::int64_t value, int width) {
-    // The digits from the right, three at a time from the table's entries of 0 to 999, into a
-    // field of their own.
-    char digits[INT64_SPACE];
-    char* const end = digits + sizeof digits;
-    char* first = end;
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    constexpr std::uint64_t GROUP = SMALL_NUMBER_MOST + 1;
-    const auto entry_of = [](std::uint64_t group) {
-        return static_cast<std::size_t>(group) + SMALL_NUMBER_MOST;
-    };
-    while (magnitude >= GROUP) {
-        const std::size_t entry = entry_of(magnitude % GROUP);
-        const std::size_t size = SMALL_NUMBERS.size[entry];
-        magnitude /= GROUP;
-        first -= 3;
-        std::memset(first, '0', 3);
-        std::memcpy(first + 3 - size, SMALL_NUMBERS.text[entry], size);
+    int digits = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) {
+        ++digits;
     }
-    const std::size_t lead = entry_of(magnitude);
-    first -= SMALL_NUMBERS.size[lead];
-    std::memcpy(first, SMALL_NUMBERS.text[lead], SMALL_NUMBERS.size[lead]);
+    for (int column = digits + (value < 0 ? 1 : 0); column < width; ++column) {
+        *at++ = ' ';
+    }
     if (value < 0) {
-        *--first = '-';
+        *at++ = '-';
     }
-    const auto size = static_cast<std::size_t>(end - first);
-    const auto columns = static_cast<std::size_t>(width);
-    if (columns > size) {
-        std::memset(at, ' ', columns - size);
-        at += columns - size;
+    // The digits from the right.
+    char* const end = at + digits;
+    for (char* digit = end; digit != at; magnitude /= 10) {
+        *--digit = static_cast<char>('0' + magnitude % 10);
     }
-    std::memcpy(at, first, size);
-    return at + size;
+    return end;
 }
 
 bool rewrite_any_number(const NumberField& field, std::int64_t value, int width) {
