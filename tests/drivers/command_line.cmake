@@ -76,15 +76,20 @@ foreach(case IN LISTS cases)
     endif()
 endforeach()
 
-# The help never shows the password of the build: the only numbers in it are the catalogue's 44
-# articles and menu choice 3, whatever the setting.
+# The help never shows the password of the build: the only numbers in it are the count of the
+# catalogue's articles and menu choice 3, whatever the setting.
 set(help_only --help)
 run_program(help_only)
 string(REGEX MATCHALL "[0-9]+" numbers "${output}")
 list(REMOVE_DUPLICATES numbers)
+set(allowed 3 ${CATALOGUE_SIZE})
 list(SORT numbers)
-if(NOT numbers STREQUAL "3;44")
-    message(SEND_ERROR "--help shows numbers other than 3 and 44: ${numbers}")
+list(SORT allowed)
+if(NOT numbers STREQUAL allowed)
+    message(SEND_ERROR "--help shows the numbers ${numbers}, not ${allowed}")
+endif()
+if(NOT output MATCHES "catalogo di ${CATALOGUE_SIZE} mobili")
+    message(SEND_ERROR "--help does not give the catalogue's ${CATALOGUE_SIZE} articles")
 endif()
 
 # Only the arguments after the program's own name are options: started under the name --version

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -52,45 +53,40 @@ TEST(Dialogue, ALongRunIsThePlainDialogueByteForByte) {
     }
 }
 
-// A report row that begins too near the end of the output buffer for the whole row: the buffer
-// goes out first, at the row's start, and every byte is still the plain model's. Room names of
-// every length and several counts of lists are tried until a row begins within a row's room of
-// the buffer's end, which shows as a nearly full write that ends right where a row begins.
-TEST(Dialogue, AReportRowAtTheEndOfTheOutputBufferIsWrittenWhole) {
-    constexpr std::size_t ROW_MOST = 160; // more than any report row takes
-    bool found = false;
-    for (int lists = 16; lists <= 30 && !found; ++lists) {
-        for (std::size_t name = 1; name <= ROOM_NAME_MAX && !found; ++name) {
-            std::string input;
-            for (int list = 0; list < lists; ++list) {
-                input += "1\n" + std::string(name, 'r') + "\n";
-                for (int line = 0; line < MAX_LIST_LINES; ++line) {
-                    input +=
-                        std::to_string(10001 + line) + " " + std::to_string(line % 3 - 1) + "\n";
-                }
-                input += "0\n\n";
-            }
-            input += "0\n";
-            start_run(input);
-            ASSERT_EQ(run_main_menu(), 0);
-            const std::string& output = scripted_output();
-            std::size_t written = 0;
-            for (const std::size_t size : scripted_write_sizes()) {
-                written += size;
-                const bool nearly_full =
-                    size > OUTPUT_BUFFER_SIZE - ROW_MOST && size < OUTPUT_BUFFER_SIZE;
-                const bool row_follows = output.compare(written, 3, "\n10") == 0 &&
-                                         output.compare(written + 6, 1, "\t") == 0;
-                found = found || (nearly_full && row_follows);
-            }
-            if (found) {
-                SCOPED_TRACE(std::to_string(lists) + " lists, room names of " +
-                             std::to_string(name) + " bytes");
-                EXPECT_TRUE(same_output(output, plain_dialogue(input, initial_password).output));
-            }
-        }
+// A report that begins at every distance from the end of the output buffer, up to more than a
+// report takes, so that each of its rows and its totals in turn meets the buffer's end: every
+// byte is the plain model's report.
+TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) {
+    // ten lines, all accepted, of wide and narrow figures and a total past 32 bits
+    std::string input = "1\nr\n";
+    const std::int32_t quantities[] = {-2147480000, 1, 0, -1, -300000, 2, -99, 1, -12345, -5};
+    for (int line = 0; line < MAX_LIST_LINES; ++line) {
+        input += std::to_string(catalogue[line * 4].code) + " " + std::to_string(quantities[line]) +
+                 "\n";
     }
-    EXPECT_TRUE(found) << "no report row began near the end of the buffer";
+    input += "0\n\n0\n";
+    const std::string dialogue = plain_dialogue(input, initial_password).output;
+    const std::size_t report_at = dialogue.find("\nNumero di inserimenti");
+    const std::size_t report_end = dialogue.find("per continuare", report_at);
+    ASSERT_NE(report_end, std::string::npos);
+    ASSERT_NE(dialogue.find("inserimenti:-->  10\n"), std::string::npos); // every line taken
+    const std::string report =
+        dialogue.substr(report_at, report_end + std::strlen("per continuare") - report_at);
+    for (std::size_t short_of_full = 0; short_of_full <= report.size() + 8; ++short_of_full) {
+        SCOPED_TRACE("the report begins " + std::to_string(short_of_full) +
+                     " bytes before the buffer's end");
+        start_run("");
+        room_list.line_count = MAX_LIST_LINES;
+        for (int line = 0; line < MAX_LIST_LINES; ++line) {
+            room_list.line_codes[line] = catalogue[line * 4].code;
+            room_list.line_quantities[line] = quantities[line];
+        }
+        const std::string before(OUTPUT_BUFFER_SIZE - short_of_full, '.');
+        print_text(before);
+        print_room_report();
+        flush_output();
+        EXPECT_TRUE(same_output(scripted_output(), before + report));
+    }
 }
 
 // A typed password is wiped from the input buffer also where the buffer was refilled in the
