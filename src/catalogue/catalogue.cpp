@@ -123,19 +123,19 @@ static_assert(MULTIPLIER != 0, "a multiplier gives every code a bucket of its ow
 
 // Each bucket holds the index of the article whose code falls into it, or -1.
 struct Buckets {
-    std::int8_t index[BUCKET_COUNT];
+    std::int16_t index[BUCKET_COUNT];
 };
-static_assert(CATALOGUE_SIZE <= std::numeric_limits<std::int8_t>::max(),
+static_assert(CATALOGUE_SIZE <= std::numeric_limits<std::int16_t>::max(),
               "a bucket holds any index");
 
 constexpr Buckets make_buckets() {
     Buckets buckets{};
-    for (std::int8_t& bucket : buckets.index) {
+    for (std::int16_t& bucket : buckets.index) {
         bucket = -1;
     }
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
         buckets.index[bucket_of(STARTING_CATALOGUE[index].code, MULTIPLIER)] =
-            static_cast<std::int8_t>(index);
+            static_cast<std::int16_t>(index);
     }
     return buckets;
 }

@@ -31,7 +31,6 @@ struct SecretRead {
 
 InputBuffer input;
 
-using reader_detail::digit_of;
 using reader_detail::unread;
 SecretRead secret{}; // constant-initialized, as the rest: no code runs for them before main
 bool read_ended;     // a read has given ReadStatus::ended
@@ -191,7 +190,7 @@ IntRead read_int_slowly() {
     std::uint64_t magnitude = 0;
     do {
         const char* next = unread.next;
-        for (std::uint32_t digit = 0; (digit = digit_of(*next)) < 10; ++next) {
+        for (std::uint32_t digit = 0; (digit = reader_detail::digit_of(*next)) < 10; ++next) {
             magnitude = std::min(magnitude * 10 + digit, PAST_INT32);
         }
         unread.next = next;

@@ -43,11 +43,22 @@ constexpr Placeholder placeholder_at(std::string_view format, std::size_t at) {
     return Placeholder{at, end + 1 - at, format[end], width};
 }
 
+// Where the first '%' at or after from stands in format, or npos: a plain walk, which the
+// compiler can follow also where the sanitizers watch the library's own search.
+constexpr std::size_t find_percent(std::string_view format, std::size_t from) {
+    for (std::size_t at = from; at < format.size(); ++at) {
+        if (format[at] == '%') {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // How many placeholders format has.
 constexpr std::size_t placeholder_count(std::string_view format) {
     std::size_t count = 0;
-    for (std::size_t at = format.find('%'); at != std::string_view::npos;
-         at = format.find('%', at + placeholder_at(format, at).length)) {
+    for (std::size_t at = find_percent(format, 0); at != std::string_view::npos;
+         at = find_percent(format, at + placeholder_at(format, at).length)) {
         ++count;
     }
     return count;
@@ -55,9 +66,9 @@ constexpr std::size_t placeholder_count(std::string_view format) {
 
 // Placeholder n of format, counted from 0; n must be below placeholder_count.
 constexpr Placeholder placeholder(std::string_view format, std::size_t n) {
-    std::size_t at = format.find('%');
+    std::size_t at = find_percent(format, 0);
     for (; n > 0; --n) {
-        at = format.find('%', at + placeholder_at(format, at).length);
+        at = find_percent(format, at + placeholder_at(format, at).length);
     }
     return placeholder_at(format, at);
 }
@@ -91,7 +102,7 @@ template <const std::string_view&... Formats> struct JoinedFormats {
     static constexpr std::array<char, SIZE> BYTES = join();
 };
 template <const std::string_view&... Formats>
-constexpr std::string_view JOINED{JoinedFormats<Formats...>::BYTES.data(),
-                                  JoinedFormats<Formats...>::SIZE};
+inline constexpr std::string_view JOINED{JoinedFormats<Formats...>::BYTES.data(),
+                                         JoinedFormats<Formats...>::SIZE};
 // A single format is itself.
-template <const std::string_view& Format> constexpr std::string_view JOINED<Format> = Format;
+template <const std::string_view& Format> inline constexpr std::string_view JOINED<Format> = Format;

@@ -39,8 +39,8 @@ namespace writer_detail {
 
 constexpr SmallNumbers make_small_numbers() {
     SmallNumbers numbers{};
-    for (int number = -SMALL_NUMBER_MOST; number <= SMALL_NUMBER_MOST; ++number) {
-        const auto entry = static_cast<std::size_t>(number + SMALL_NUMBER_MOST);
+    for (std::size_t entry = 0; entry < SMALL_NUMBER_COUNT; ++entry) {
+        const int number = static_cast<int>(entry) - SMALL_NUMBER_MOST;
         const int magnitude = number < 0 ? -number : number;
         const std::size_t sign = number < 0 ? 1U : 0U;
         const std::size_t size = sign + (magnitude >= 100 ? 3U : magnitude >= 10 ? 2U : 1U);

@@ -71,7 +71,7 @@ extern const SmallNumbers SMALL_NUMBERS;
 [[gnu::noinline]] char* put_any_int(char* at, std::int64_t value, int width);
 
 inline char* put_int(char* at, std::int64_t value) {
-    const auto entry = static_cast<std::uint64_t>(value + SMALL_NUMBER_MOST);
+    const auto entry = static_cast<std::uint64_t>(value) + SMALL_NUMBER_MOST;
     if (entry >= SMALL_NUMBER_COUNT) {
         return put_any_int(at, value, 0);
     }
@@ -138,7 +138,7 @@ template <const std::string_view& Format, std::size_t N> char* put_literal(char*
 
 // rewrite_number for a field whose placeholder gives Width columns.
 template <int Width> bool rewrite_field(const NumberField& field, std::int64_t value) {
-    const auto entry = static_cast<std::uint64_t>(value + SMALL_NUMBER_MOST);
+    const auto entry = static_cast<std::uint64_t>(value) + SMALL_NUMBER_MOST;
     constexpr auto columns = static_cast<std::size_t>(Width);
     if (entry >= SMALL_NUMBER_COUNT || field.size != columns ||
         SMALL_NUMBERS.size[entry] > columns) {

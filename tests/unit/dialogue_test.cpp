@@ -61,8 +61,8 @@ TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) 
     std::string input = "1\nr\n";
     const std::int32_t quantities[] = {-2147480000, 1, 0, -1, -300000, 2, -99, 1, -12345, -5};
     for (int line = 0; line < MAX_LIST_LINES; ++line) {
-        input += std::to_string(catalogue[line * 4].code) + " " + std::to_string(quantities[line]) +
-                 "\n";
+        input += std::to_string(catalogue[static_cast<std::size_t>(line) * 4].code) + " " +
+                 std::to_string(quantities[line]) + "\n";
     }
     input += "0\n\n0\n";
     const std::string dialogue = plain_dialogue(input, initial_password).output;
@@ -78,7 +78,7 @@ TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) 
         start_run("");
         room_list.line_count = MAX_LIST_LINES;
         for (int line = 0; line < MAX_LIST_LINES; ++line) {
-            room_list.line_codes[line] = catalogue[line * 4].code;
+            room_list.line_codes[line] = catalogue[static_cast<std::size_t>(line) * 4].code;
             room_list.line_quantities[line] = quantities[line];
         }
         const std::string before(OUTPUT_BUFFER_SIZE - short_of_full, '.');
