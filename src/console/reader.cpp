@@ -2,6 +2,7 @@
 #include "console/console.h"
 
 #include "console/console_internal.h"
+#include "console/input_encoding.h"
 #include "console/platform.h"
 #include "console/writer.h"
 
@@ -24,9 +25,8 @@ struct InputBuffer {
 // The secret being read by read_secret_int, if any.
 struct SecretRead {
     bool active;
-    std::string_view prompt; // written by the first read that has to wait, and after a stop
-    bool shown;              // the prompt has been written
-    const char* start;       // where in the input buffer the secret's bytes begin
+    HiddenPrompt hidden; // written by the first read that has to wait, and after a stop
+    const char* start;   // where in the input buffer the secret's bytes begin
 };
 
 InputBuffer input;
@@ -61,10 +61,9 @@ bool refill() {
         // What the buffer holds of the secret is all taken by now.
         wipe(buffer_at(secret.start), static_cast<std::size_t>(unread.end - secret.start));
         secret.start = input.bytes;
-        got = platform_read_secret(input.bytes, INPUT_BUFFER_SIZE, secret.prompt, !secret.shown);
-        secret.shown = true;
+        got = read_answers(input.bytes, INPUT_BUFFER_SIZE, &secret.hidden);
     } else {
-        got = platform_read_input(input.bytes, INPUT_BUFFER_SIZE);
+        got = read_answers(input.bytes, INPUT_BUFFER_SIZE, nullptr);
     }
     unread.next = input.bytes;
     unread.end = input.bytes + got.size;
@@ -206,11 +205,11 @@ IntRead read_int_slowly() {
 } // namespace reader_detail
 
 IntRead read_secret_int(std::string_view prompt) {
-    secret = SecretRead{true, prompt, false, unread.next};
+    secret = SecretRead{true, HiddenPrompt{prompt, false}, unread.next};
     const IntRead answer = read_int();
     // An answer that was already in the buffer needed no wait: the prompt goes out as usual.
-    if (!secret.shown) {
-        print_text(secret.prompt);
+    if (!secret.hidden.shown) {
+        print_text(secret.hidden.prompt);
     }
     wipe(buffer_at(secret.start), static_cast<std::size_t>(unread.next - secret.start));
     secret = SecretRead{};
@@ -299,5 +298,6 @@ void reset_console() {
     input.bytes[0] = '\0';
     secret = SecretRead{};
     read_ended = false;
+    reset_input_encoding();
     discard_pending_output();
 }

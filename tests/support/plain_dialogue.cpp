@@ -384,11 +384,70 @@ struct Dialogue {
     }
 };
 
+// UTF-8 for a code point.
+std::string utf8_of(std::uint32_t code_point) {
+    std::string bytes;
+    if (code_point < 0x80) {
+        bytes += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code_point >> 6U));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3FU));
+    } else if (code_point < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (code_point >> 12U));
+        bytes += static_cast<char>(0x80 | ((code_point >> 6U) & 0x3FU));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3FU));
+    } else {
+        bytes += static_cast<char>(0xF0 | (code_point >> 18U));
+        bytes += static_cast<char>(0x80 | ((code_point >> 12U) & 0x3FU));
+        bytes += static_cast<char>(0x80 | ((code_point >> 6U) & 0x3FU));
+        bytes += static_cast<char>(0x80 | (code_point & 0x3FU));
+    }
+    return bytes;
+}
+
+// The answers as the dialogue reads them: a UTF-8 byte-order mark at the start dropped, and
+// after a UTF-16 one the rest as UTF-8, each code unit that forms no character as U+FFFD.
+std::string answers_of(std::string_view input) {
+    const auto byte = [&](std::size_t at) {
+        return std::uint32_t{static_cast<unsigned char>(input[at])};
+    };
+    if (input.substr(0, 3) == "\xEF\xBB\xBF") {
+        return std::string(input.substr(3));
+    }
+    if (input.substr(0, 2) != "\xFF\xFE" && input.substr(0, 2) != "\xFE\xFF") {
+        return std::string(input);
+    }
+    const bool big_endian = byte(0) == 0xFE;
+    std::vector<std::uint32_t> units;
+    for (std::size_t at = 2; at + 1 < input.size(); at += 2) {
+        units.push_back(big_endian ? (byte(at) << 8U) | byte(at + 1)
+                                   : (byte(at + 1) << 8U) | byte(at));
+    }
+    std::string answers;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const std::uint32_t unit = units[k];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low_follows =
+            k + 1 < units.size() && units[k + 1] >= 0xDC00 && units[k + 1] <= 0xDFFF;
+        if (high && low_follows) {
+            answers += utf8_of(0x10000 + ((unit - 0xD800) << 10U) + (units[k + 1] - 0xDC00));
+            ++k;
+        } else {
+            answers += utf8_of(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+    }
+    if (input.size() % 2 == 1) { // a byte left over
+        answers += utf8_of(0xFFFD);
+    }
+    return answers;
+}
+
 } // namespace
 
 PlainRun plain_dialogue(std::string_view input, std::int32_t password) {
+    const std::string answers = answers_of(input);
     Dialogue dialogue;
-    dialogue.in.bytes = input;
+    dialogue.in.bytes = answers;
     dialogue.password = password;
     return dialogue.run();
 }

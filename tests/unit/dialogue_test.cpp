@@ -132,3 +132,68 @@ TEST(Dialogue, TheWipeAtARefillTouchesNothingButTheSecret) {
 }
 
 } // namespace
+
+namespace {
+
+// The session's answers in UTF-16, after its byte-order mark, in either byte order.
+std::string utf16_of(std::string_view mark, const std::vector<std::uint16_t>& units) {
+    std::string bytes(mark);
+    const bool big_endian = mark == "\xFE\xFF";
+    for (const std::uint16_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8U);
+        const auto low = static_cast<char>(unit & 0xFFU);
+        bytes += big_endian ? high : low;
+        bytes += big_endian ? low : high;
+    }
+    return bytes;
+}
+
+std::vector<std::uint16_t> units_of(std::string_view ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+// Inputs that begin with a byte-order mark, or with what looks like the start of one, in reads
+// of every size from one byte: each dialogue is the plain model's, and the marked ones are the
+// dialogue of the same answers in plain UTF-8.
+TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
+    const std::string session = "1\nsala\n10009 4\n0\n\n0\n";
+    std::vector<std::uint16_t> surrogates = units_of("1\ns");
+    surrogates.insert(surrogates.end(), {0xD83D, 0xDE00, 0xDC00, 0x00E0, 0xD800}); // a pair, a
+    const std::vector<std::uint16_t> rest = units_of("\n0\n\n0\n"); // lone low, a lone high
+    surrogates.insert(surrogates.end(), rest.begin(), rest.end());
+    const struct {
+        const char* note;
+        std::string input;
+        std::string same_as; // plain UTF-8 answers with the same dialogue; empty where none
+    } cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" + session, session},
+        {"UTF-16 little-endian", utf16_of("\xFF\xFE", units_of(session)), session},
+        {"UTF-16 big-endian", utf16_of("\xFE\xFF", units_of(session)), session},
+        {"UTF-16 with a pair and lone surrogates", utf16_of("\xFF\xFE", surrogates),
+         "1\ns\xF0\x9F\x98\x80\xEF\xBF\xBD\xC3\xA0\xEF\xBF\xBD\n0\n\n0\n"},
+        {"UTF-16 ending in half a code unit", utf16_of("\xFE\xFF", units_of("1\nx\n0\n")) + "\x31",
+         "1\nx\n0\n\xEF\xBF\xBD"},
+        {"the mark alone", "\xEF\xBB\xBF", ""},
+        {"the UTF-16 mark alone", "\xFF\xFE", ""},
+        {"the start of a mark, then an answer", "\xEF\xBB" + session, ""},
+        {"a mark that is not one", "\xFE\xFE" + session, ""},
+        {"a mark later in the input", session.substr(0, 2) + "\xEF\xBB\xBF" + session.substr(2),
+         ""},
+    };
+    for (const auto& c : cases) {
+        const PlainRun expected = plain_dialogue(c.input, initial_password);
+        if (!c.same_as.empty()) {
+            ASSERT_EQ(expected.output, plain_dialogue(c.same_as, initial_password).output)
+                << c.note;
+        }
+        for (const std::size_t chunk :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, c.input.size()}) {
+            SCOPED_TRACE(std::string(c.note) + ", reads of " + std::to_string(chunk) + " bytes");
+            start_run(c.input, chunk);
+            EXPECT_EQ(run_main_menu(), 0);
+            EXPECT_TRUE(same_output(scripted_output(), expected.output));
+        }
+    }
+}
+
+} // namespace

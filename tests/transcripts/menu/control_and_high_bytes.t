@@ -1,6 +1,6 @@
 # Control bytes, a zero byte and bytes above 127, in lines ended by CR LF: refused as menu answers, kept in a room name up to the zero byte.
 > @MENU@
-< \xff\xfe\r
+< \xfd\xfe\r
 > \n ******** le scelte sono solo 0,1,2,3, ripetere
 > @MENU@
 < 1\r
