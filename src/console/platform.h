@@ -7,8 +7,14 @@
 // What one read of standard input gave.
 struct InputRead {
     std::size_t size; // bytes read; 0 when the input has ended or could not be read
-    int error;        // 0, or the errno value of a read that failed
+    int error;        // 0, or the platform's code for why a read failed: errno, or on
+                      // Windows the system error code
 };
+
+// The reason for error, a code that a read or a write here gave, in the system's own words
+// and language, with no line break: strerror, or on Windows FormatMessage. text has capacity
+// bytes for it where the platform needs them; an unknown code gives a reason all the same.
+std::string_view platform_error_reason(int error, char* text, std::size_t capacity);
 
 // Reads at most capacity bytes of standard input into buffer, waiting until at least one is
 // there or the input has ended; a descriptor in non-blocking mode is waited for, not taken
@@ -37,7 +43,7 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
                                bool show_prompt);
 
 // Writes all size bytes of data to standard output, waiting while it cannot take more (a
-// descriptor in non-blocking mode). Returns 0, or the errno value when standard output
+// descriptor in non-blocking mode). Returns 0, or the code of the error when standard output
 // refuses them (a full disk, a closed file); some bytes may then have been written.
 int platform_write_output(const char* data, std::size_t size);
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -436,6 +437,10 @@ int write_all(int fd, const char* data, std::size_t size) {
 }
 
 } // namespace
+
+std::string_view platform_error_reason(int error, char* /*text*/, std::size_t /*capacity*/) {
+    return std::strerror(error);
+}
 
 InputRead platform_read_input(char* buffer, std::size_t capacity) {
     return read_once(STDIN_FILENO, buffer, capacity);

@@ -12,13 +12,23 @@ namespace {
 // _write takes an unsigned count; large blocks go in pieces of this size.
 constexpr std::size_t MAX_CHUNK = 1U << 30U;
 
-// Returns 0, or the errno value of a write that failed.
+// The system error code behind a C runtime call that failed, which the runtime keeps beside
+// errno; where the runtime refused the call itself, the nearest code.
+int system_error(DWORD fallback) {
+    if (_doserrno != 0) {
+        return static_cast<int>(_doserrno);
+    }
+    return static_cast<int>(errno == EBADF ? ERROR_INVALID_HANDLE : fallback);
+}
+
+// Returns 0, or the system error code of a write that failed.
 int write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const unsigned chunk = static_cast<unsigned>(size < MAX_CHUNK ? size : MAX_CHUNK);
+        _doserrno = 0;
         const int written = ::_write(fd, data, chunk);
         if (written <= 0) {
-            return written < 0 && errno != 0 ? errno : EIO;
+            return system_error(ERROR_WRITE_FAULT);
         }
         data += written;
         size -= static_cast<std::size_t>(written);
@@ -61,14 +71,31 @@ InputRead read_once(char* buffer, std::size_t capacity) {
         choose_input_mode();
     }
     const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
+    _doserrno = 0;
     const int got = ::_read(0, buffer, chunk);
     if (got < 0) {
-        return InputRead{0, errno};
+        return InputRead{0, system_error(ERROR_READ_FAULT)};
     }
     return InputRead{static_cast<std::size_t>(got), 0};
 }
 
 } // namespace
+
+std::string_view platform_error_reason(int error, char* text, std::size_t capacity) {
+    DWORD size =
+        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                         static_cast<DWORD>(error), 0, text, static_cast<DWORD>(capacity), nullptr);
+    if (size == 0) {
+        return "errore di sistema sconosciuto";
+    }
+    // The system's text ends with a full stop and a line break, which the one-line message
+    // does not want.
+    while (size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n' || text[size - 1] == '.' ||
+                        text[size - 1] == ' ')) {
+        --size;
+    }
+    return std::string_view(text, size);
+}
 
 // At a console, text mode turns CR LF into LF, so a typed line reaches the reader ending in one
 // line feed, as on every other platform.

@@ -141,7 +141,8 @@ void write_failure(std::string_view what, int error) {
     // One line, written at once, so that it is not mixed with another program's messages.
     constexpr std::string_view PROGRAM = "estravoline: ";
     char line[256];
-    const std::string_view reason = std::strerror(error);
+    char reason_text[128];
+    const std::string_view reason = platform_error_reason(error, reason_text, sizeof reason_text);
     std::size_t size = 0;
     for (const std::string_view part : {PROGRAM, what, std::string_view(": "), reason}) {
         const std::size_t taken = std::min(part.size(), sizeof line - 1 - size);

@@ -91,6 +91,13 @@ endif()
 if(NOT output MATCHES "catalogo di ${CATALOGUE_SIZE} mobili")
     message(SEND_ERROR "--help does not give the catalogue's ${CATALOGUE_SIZE} articles")
 endif()
+string(REPLACE "\n" ";" lines "${output}")
+foreach(line IN LISTS lines)
+    string(LENGTH "${line}" width)
+    if(width GREATER 80)
+        message(SEND_ERROR "a line of the help is ${width} columns wide: ${line}")
+    endif()
+endforeach()
 
 # Only the arguments after the program's own name are options: started under the name --version
 # or --help, with no option after it, the program runs the dialogue.

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,10 @@ const std::string& scripted_errors() {
 
 std::string_view scripted_read_buffer() {
     return {read_buffer, read_buffer_filled};
+}
+
+std::string_view platform_error_reason(int error, char* /*text*/, std::size_t /*capacity*/) {
+    return std::strerror(error);
 }
 
 InputRead platform_read_input(char* buffer, std::size_t capacity) {
