@@ -97,3 +97,13 @@ if(NOT status EQUAL 0 OR NOT left STREQUAL "${stage}/opt;${stage}/opt/kept.txt")
     message(FATAL_ERROR "the removal failed (${status}), or left or took the wrong paths: ${left}")
 endif()
 file(REMOVE_RECURSE ${stage} ${PREFIX}-packages)
+
+# The install that the removal from another prefix left in place goes too, its record with it,
+# so that a later removal does not name an install that the user never made.
+execute_process(COMMAND ${CMAKE_COMMAND} -DPREFIX=${PREFIX} -P ${BUILD_DIR}/uninstall.cmake
+                RESULT_VARIABLE removal OUTPUT_QUIET)
+cmake_path(SET root NORMALIZE "${PREFIX}")
+string(MD5 key "${root}")
+if(NOT removal EQUAL 0 OR EXISTS ${PREFIX} OR EXISTS ${BUILD_DIR}/installs/${key}.txt)
+    message(FATAL_ERROR "the test's own install is left behind (removal status ${removal})")
+endif()
