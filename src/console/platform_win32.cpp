@@ -156,5 +156,6 @@ void platform_write_error(const char* data, std::size_t size) {
 // The command interpreter's "pause" asks for a key and waits for it; its result does not
 // matter, the program ends all the same.
 void platform_wait_for_key() {
-    (void)std::system("pause");
+    // The one command, a constant: no outside input reaches the command interpreter.
+    (void)std::system("pause"); // NOLINT(cert-env33-c)
 }
