@@ -13,3 +13,20 @@ endif()
 if(NOT errors STREQUAL "estravoline: impossibile scrivere sull'uscita standard: No space left on device\n")
     message(FATAL_ERROR "expected one line on standard error, got: '${errors}'")
 endif()
+
+# A pipe that its reader closes early ends the program by SIGPIPE, as it ends cat: status 141
+# from the shell, and nothing on standard error.
+execute_process(
+    COMMAND bash -c "yes '1
+x
+0
+
+' | head -c 2000000 | \"$0\" 2>\"$1\" | head -c 10 >/dev/null; echo \${PIPESTATUS[2]}"
+            ${PROGRAM} ${CMAKE_CURRENT_BINARY_DIR}/output_closed.err
+    OUTPUT_VARIABLE piped_status OUTPUT_STRIP_TRAILING_WHITESPACE
+    TIMEOUT 60)
+file(READ ${CMAKE_CURRENT_BINARY_DIR}/output_closed.err piped_errors)
+if(NOT piped_status STREQUAL "141" OR NOT piped_errors STREQUAL "")
+    message(FATAL_ERROR "a closed output pipe: status ${piped_status} (SIGPIPE gives 141), "
+                        "standard error '${piped_errors}'")
+endif()
