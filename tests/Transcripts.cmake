@@ -102,8 +102,9 @@ endfunction()
 
 # Expands the transcript at source: writes its input to input_path, with the placeholders filled
 # in for the password setting literal (or left as they are, when literal is empty), and its
-# whole expected output to expected_path. With crlf true, each line feed of the input becomes
-# CR LF, as a script edited on Windows has it.
+# whole expected output to expected_path; and to expected_path.lines, for each expectation, the
+# byte of the output where it begins and its line in source, a pair a line. With crlf true,
+# each line feed of the input becomes CR LF, as a script edited on Windows has it.
 function(estravoline_expand_transcript source literal input_path expected_path crlf)
     if(NOT DEFINED ESTRAVOLINE_PIECE_MENU)
         estravoline_read_pieces()
@@ -115,7 +116,14 @@ function(estravoline_expand_transcript source literal input_path expected_path c
     set(input "")
     set(zeros "")
     set(expected "")
+    set(expectation_lines "")
+    set(line_number 0)
     foreach(line IN LISTS lines)
+        math(EXPR line_number "${line_number} + 1")
+        if(line MATCHES "^> ")
+            string(LENGTH "${expected}" begins_at)
+            string(APPEND expectation_lines "${begins_at} ${line_number}\n")
+        endif()
         if(line MATCHES "^> @MENU@$")
             string(APPEND expected "${ESTRAVOLINE_PIECE_MENU}")
         elseif(line MATCHES "^> @LISTING( [0-9=]+( [0-9=]+)*)?@$")
@@ -153,6 +161,7 @@ function(estravoline_expand_transcript source literal input_path expected_path c
         endif()
     endforeach()
     file(WRITE ${expected_path} "${expected}")
+    file(WRITE ${expected_path}.lines "${expectation_lines}")
     if(NOT zeros)
         file(WRITE ${input_path} "${input}")
         return()

@@ -1,7 +1,9 @@
 # Runs the program on one transcript and compares its whole standard output, byte for byte.
 #   PROGRAM   the executable (with EMULATOR, a ;-list, in front of it when set)
 #   INPUT     the input script, given as standard input
-#   EXPECTED  the whole expected standard output; the exit status must be 0
+#   EXPECTED  the whole expected standard output; the exit status must be 0. Beside it,
+#             EXPECTED.lines gives where each expectation of the transcript begins
+#   SOURCE    the transcript, named where a failure shows its line
 #   ACTUAL    where to keep what the program wrote
 #   WINDOWS_OUTPUT  when true, the output is the Windows build's: its CR LF line ends are
 #             turned into LF before comparing, and whatever follows the last closing line (what
@@ -32,10 +34,102 @@ endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${ACTUAL}
                 RESULT_VARIABLE different)
-if(different)
-    find_program(DIFF diff)
-    if(DIFF)
-        execute_process(COMMAND ${DIFF} -u ${EXPECTED} ${ACTUAL} OUTPUT_VARIABLE shown)
-    endif()
-    message(FATAL_ERROR "output differs from ${EXPECTED} (kept in ${ACTUAL})\n${shown}")
+if(NOT different)
+    return()
 endif()
+
+# Where the two outputs first differ: the common start of their bytes, in hex, which holds
+# every byte (zeros too), found by halving.
+file(READ ${EXPECTED} expected_hex HEX)
+file(READ ${ACTUAL} actual_hex HEX)
+string(LENGTH "${expected_hex}" expected_length)
+string(LENGTH "${actual_hex}" actual_length)
+set(low 0)
+set(high ${expected_length})
+if(actual_length LESS high)
+    set(high ${actual_length})
+endif()
+math(EXPR high "${high} / 2")
+while(low LESS high)
+    math(EXPR middle "(${low} + ${high} + 1) / 2")
+    math(EXPR hex_length "${middle} * 2")
+    string(SUBSTRING "${expected_hex}" 0 ${hex_length} expected_start)
+    string(SUBSTRING "${actual_hex}" 0 ${hex_length} actual_start)
+    if(expected_start STREQUAL actual_start)
+        set(low ${middle})
+    else()
+        math(EXPR high "${middle} - 1")
+    endif()
+endwhile()
+set(first_difference ${low})
+
+# The expectation of the transcript that the first differing byte belongs to.
+set(failed_line "?")
+if(EXISTS ${EXPECTED}.lines)
+    file(STRINGS ${EXPECTED}.lines expectations)
+    foreach(expectation IN LISTS expectations)
+        string(REPLACE " " ";" expectation "${expectation}")
+        list(GET expectation 0 begins_at)
+        if(begins_at GREATER first_difference)
+            break()
+        endif()
+        list(GET expectation 1 failed_line)
+    endforeach()
+endif()
+
+# Bytes from at, at most count of them, as a transcript writes them: \n, \t, \r, \\ and \xHH
+# for the bytes that do not show, \x20 for a blank at either end.
+function(escaped_bytes hex at count out)
+    string(LENGTH "${hex}" length)
+    math(EXPR from "${at} * 2")
+    math(EXPR most "${count} * 2")
+    if(from GREATER length)
+        set(from ${length})
+    endif()
+    string(SUBSTRING "${hex}" ${from} ${most} hex)
+    string(LENGTH "${hex}" length)
+    set(text "")
+    set(i 0)
+    while(i LESS length)
+        string(SUBSTRING "${hex}" ${i} 2 byte)
+        math(EXPR code "0x${byte}")
+        if(byte STREQUAL "0a")
+            string(APPEND text "\\n")
+        elseif(byte STREQUAL "09")
+            string(APPEND text "\\t")
+        elseif(byte STREQUAL "0d")
+            string(APPEND text "\\r")
+        elseif(byte STREQUAL "5c")
+            string(APPEND text "\\\\")
+        elseif(code LESS 32 OR code GREATER 126 OR byte STREQUAL "3b")
+            string(APPEND text "\\x${byte}")
+        else()
+            string(ASCII ${code} character)
+            string(APPEND text "${character}")
+        endif()
+        math(EXPR i "${i} + 2")
+    endwhile()
+    string(REGEX REPLACE " $" "\\\\x20" text "${text}")
+    string(REGEX REPLACE "^ " "\\\\x20" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(context 40)
+math(EXPR context_at "${first_difference} - ${context}")
+if(context_at LESS 0)
+    set(context_at 0)
+endif()
+math(EXPR before_count "${first_difference} - ${context_at}")
+escaped_bytes("${expected_hex}" ${context_at} ${before_count} before)
+escaped_bytes("${expected_hex}" ${first_difference} 60 expected_bytes)
+escaped_bytes("${actual_hex}" ${first_difference} 60 actual_bytes)
+math(EXPR expected_size "${expected_length} / 2")
+math(EXPR actual_size "${actual_length} / 2")
+# Written as it is, not through message(), which would flow the lines and join runs of blanks.
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo
+    "${SOURCE}:${failed_line}: the output differs from this expectation on, at byte ${first_difference} of ${expected_size} (${actual_size} written)
+  before it: ${before}
+  expected:  ${expected_bytes}
+  written:   ${actual_bytes}
+the whole outputs: diff -u ${EXPECTED} ${ACTUAL}")
+message(FATAL_ERROR "the output is not the transcript's")
