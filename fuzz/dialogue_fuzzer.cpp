@@ -25,7 +25,9 @@ namespace {
 }
 
 // The sizes of the reads that hand the input out, random but the same for the same input: most
-// of a few bytes, so that the reader's refills fall everywhere, some of a whole line or more.
+// of a few bytes, so that the reader's refills fall everywhere, some of a whole line or more,
+// and some as large as the input buffer or larger, so that the output fills its buffer between
+// two reads, as with a file.
 std::vector<std::size_t> read_sizes(std::string_view input) {
     std::uint64_t state = 14695981039346656037ULL; // FNV-1a of the input, the generator's seed
     for (const char c : input) {
@@ -35,7 +37,19 @@ std::vector<std::size_t> read_sizes(std::string_view input) {
     for (int read = 0; read < 16; ++read) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const auto draw = static_cast<std::size_t>(state >> 33U);
-        sizes.push_back(draw % 4 == 0 ? 1 + draw % 300 : 1 + draw % 8);
+        constexpr std::size_t INPUT_BUFFER = std::size_t{64} * 1024;
+        switch (draw % 8) {
+        case 0:
+        case 1:
+            sizes.push_back(1 + draw % 300);
+            break;
+        case 2:
+            sizes.push_back(draw % 16 == 2 ? 2 * INPUT_BUFFER : INPUT_BUFFER);
+            break;
+        default:
+            sizes.push_back(1 + draw % 8);
+            break;
+        }
     }
     return sizes;
 }

@@ -5,9 +5,9 @@
 #             EXPECTED.lines gives where each expectation of the transcript begins
 #   SOURCE    the transcript, named where a failure shows its line
 #   ACTUAL    where to keep what the program wrote
-#   WINDOWS_OUTPUT  when true, the output is the Windows build's: its CR LF line ends are
-#             turned into LF before comparing, and whatever follows the last closing line (what
-#             "pause" writes) is dropped
+#   WINDOWS_OUTPUT  when true, the output is the Windows build's: every line end must be CR
+#             LF, and what follows the last closing line nothing or what "pause" writes; the
+#             line ends are then turned into LF and the pause dropped before comparing
 execute_process(
     COMMAND ${EMULATOR} ${PROGRAM}
     INPUT_FILE ${INPUT}
@@ -20,13 +20,31 @@ if(NOT status STREQUAL "0")
 endif()
 
 if(WINDOWS_OUTPUT)
+    # Every line feed went out as CR LF, and what follows the last closing line is nothing, or
+    # what "pause" writes, in the system's language; then the output is compared as Linux's.
+    # file(READ) drops carriage returns, so the line ends are counted in the bytes, one
+    # "xx " a byte.
+    file(READ ${ACTUAL} hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+    string(REGEX MATCHALL "0a " line_feeds "${bytes}")
+    string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
+    list(LENGTH line_feeds line_feed_count)
+    list(LENGTH crlf_ends crlf_count)
+    if(NOT line_feed_count EQUAL crlf_count)
+        message(FATAL_ERROR "${SOURCE}: of ${line_feed_count} line feeds, only ${crlf_count} "
+                            "went out as CR LF")
+    endif()
     file(READ ${ACTUAL} text)
-    string(REPLACE "\r\n" "\n" text "${text}")
     set(closing "\n\n\n FINE DEL PROGRAMMA\n\n")
     string(FIND "${text}" "${closing}" at REVERSE)
     if(at GREATER_EQUAL 0)
         string(LENGTH "${closing}" closing_length)
         math(EXPR keep "${at} + ${closing_length}")
+        string(SUBSTRING "${text}" ${keep} -1 after)
+        if(NOT after STREQUAL "" AND
+           NOT after MATCHES "^(Press any key to continue|Premere un tasto per continuare)")
+            message(FATAL_ERROR "${SOURCE}: after the closing line comes no pause but: ${after}")
+        endif()
         string(SUBSTRING "${text}" 0 ${keep} text)
     endif()
     file(WRITE ${ACTUAL} "${text}")
