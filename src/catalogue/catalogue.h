@@ -54,7 +54,7 @@ std::int32_t mon_hundredths(const Article& article);
 void show_catalogue();
 
 // The listing keeps its rows as last written (catalogue/listing.cpp). take_from_stock tells it
-// whose stock has changed, with index from find_article; forget_listing has the next showing
-// formatted whole.
+// whose stock has changed, with index from find_article, and the kept row shows the new stock
+// from then on; forget_listing has the next showing formatted whole.
 void listing_stock_changed(std::int32_t index);
 void forget_listing();

@@ -47,38 +47,24 @@ void write_rows_anew() {
     listing.rows = article_count;
 }
 
-// Writes each changed stock over the old one; false where one takes other bytes than before.
-bool rewrite_changed_stocks() {
-    for (std::int32_t k = 0; k < listing.changed_count; ++k) {
-        const std::int32_t index = listing.changed[k];
-        if (!rewrite_number(listing.stock_fields[index], catalogue[index].stock)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void listing_stock_changed(std::int32_t index) {
-    if (listing.changed_count < CATALOGUE_SIZE) {
-        listing.changed[listing.changed_count++] = index;
-    } else {
-        forget_listing(); // more changes than it keeps track of
+    if (listing.size != 0 && index < listing.rows &&
+        !rewrite_number(listing.stock_fields[index], catalogue[index].stock)) {
+        forget_listing();
     }
 }
 
 void forget_listing() {
     listing.size = 0;
-    listing.changed_count = 0;
 }
 
 void show_catalogue() {
     print<HEADING, COLUMNS>();
     print_rule();
-    if (listing.size == 0 || listing.rows != article_count || !rewrite_changed_stocks()) {
+    if (listing.size == 0 || listing.rows != article_count) {
         write_rows_anew();
     }
-    listing.changed_count = 0;
     print_text(std::string_view(listing.text, listing.size));
 }
