@@ -29,10 +29,17 @@ InputRead platform_read_input(char* buffer, std::size_t capacity);
 //    included, first restores the terminal and drops what was typed of the secret, then has
 //    its default action; a signal ignored from the start stays ignored;
 //  - a job that is not in the foreground process group changes nothing, the restore
-//    included: it stops as a background job that wants the terminal does (SIGTTOU);
+//    included: it stops as a background job that wants the terminal does (SIGTTOU), or,
+//    where SIGTTOU was ignored or blocked from the start and the system would let the change
+//    through, at its read (SIGTTIN);
+//  - a terminal that is not the program's controlling one has no job control: the read
+//    changes it and puts it back whatever the process groups;
 //  - after a stop, once the program is in the foreground again, the prompt is written again
 //    and the read begins anew, with the settings read again; a SIGCONT that finds the read's
-//    own settings still in force lets the read go on with what was typed;
+//    own settings still in force lets the read go on with what was typed; SIGCONT is watched
+//    whatever its disposition or mask at the start, which are put back afterwards, and a
+//    SIGCONT that comes after a stop signal has been caught cancels that stop, as it would
+//    under the stop's default action;
 //  - only what the read changed is restored, so a change made meanwhile by someone else stays.
 // prompt is written before the wait where show_prompt says so (an earlier read of the same
 // answer has shown it otherwise), and after every stop whatever show_prompt says. Where

@@ -82,6 +82,19 @@ bool in_foreground() {
     return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp();
 }
 
+// True where standard input is a terminal with no job control for this program: not its
+// controlling terminal (setsid, or a terminal named by its path from another one). Nobody
+// else's foreground stands in the way, so the read changes and restores it freely.
+bool without_job_control() {
+    return ::tcgetpgrp(STDIN_FILENO) < 0 && errno == ENOTTY;
+}
+
+// True where what is typed at the terminal is this program's input, to be dropped where a read
+// ends early: in the foreground, or with no job control.
+bool owns_typed_input() {
+    return in_foreground() || without_job_control();
+}
+
 // The catchable signals whose default action ends the program: at a changed terminal each
 // restores the terminal before its default action. The real-time signals, whose numbers are
 // known only when the program runs, are added to them. The synchronous fault signals (SIGILL,
@@ -121,28 +134,38 @@ struct SignalGuard {
     struct sigaction saved[NSIG]; // each watched signal's disposition
     bool handled[NSIG];           // the read's handler is in force; false where ignored
     sigset_t watched;
-    sigset_t mask; // the mask before the read, in force during its waits
+    sigset_t mask;      // the mask before the read, put back after it
+    sigset_t wait_mask; // the same without SIGCONT, in force during the read's waits
 };
 
 SignalGuard guard;
-volatile std::sig_atomic_t caught[NSIG]; // the signals that came during the read
+// The signals that came during the read, each with when it came: 1 for the first, 2 for the
+// next; 0 for none.
+volatile std::sig_atomic_t caught[NSIG];
+volatile std::sig_atomic_t signals_caught;
 
 extern "C" void catch_signal(int signal) {
-    caught[signal] = 1;
+    signals_caught = signals_caught + 1;
+    caught[signal] = signals_caught;
 }
 
 // Blocks every watched signal, then puts a handler that catches it in force for each one that
 // is not ignored, as it stays. From here on a signal is delivered only while it is unblocked,
-// and all else, restoring the terminal among it, happens on the read's own path.
+// and all else, restoring the terminal among it, happens on the read's own path. SIGCONT is
+// watched whatever its disposition and mask: a continue does what it does all the same, and the
+// read must see it to ask anew; its disposition and mask are put back after the read.
 void catch_signals() {
     (void)::sigemptyset(&guard.watched);
     for_each_watched_signal([](int signal) { (void)::sigaddset(&guard.watched, signal); });
     (void)::sigprocmask(SIG_BLOCK, &guard.watched, &guard.mask);
+    guard.wait_mask = guard.mask;
+    (void)::sigdelset(&guard.wait_mask, SIGCONT);
+    signals_caught = 0;
     for_each_watched_signal([](int signal) {
         caught[signal] = 0;
         guard.handled[signal] = false;
         if (::sigaction(signal, nullptr, &guard.saved[signal]) != 0 ||
-            guard.saved[signal].sa_handler == SIG_IGN) {
+            (guard.saved[signal].sa_handler == SIG_IGN && signal != SIGCONT)) {
             return;
         }
         struct sigaction action {};
@@ -154,8 +177,14 @@ void catch_signals() {
 }
 
 // Puts back what each signal did before, then the mask. A caught signal is no longer pending:
-// resend_caught_signals sends it again.
+// resend_caught_signals sends it again. A SIGCONT still pending, blocked, came after every
+// signal caught: it is counted as caught last, so that it still cancels the stops before it.
 void restore_signals() {
+    sigset_t pending{};
+    if (::sigpending(&pending) == 0 && ::sigismember(&pending, SIGCONT) == 1) {
+        signals_caught = signals_caught + 1;
+        caught[SIGCONT] = signals_caught;
+    }
     for_each_watched_signal([](int signal) {
         if (guard.handled[signal]) {
             (void)::sigaction(signal, &guard.saved[signal], nullptr);
@@ -171,8 +200,16 @@ bool any_signal_caught() {
 }
 
 // Sends each caught signal again, now that its disposition is back: an ending one ends the
-// program here, a stopping one stops it until it goes on.
+// program here, a stopping one stops it until it goes on. A SIGCONT has done its part, and it
+// cancels a stop signal caught before it, as it would under the stop's default action.
 void resend_caught_signals() {
+    const std::sig_atomic_t continued = caught[SIGCONT];
+    for (const int signal : STOPPING_SIGNALS) {
+        if (continued != 0 && caught[signal] != 0 && caught[signal] < continued) {
+            caught[signal] = 0;
+        }
+    }
+    caught[SIGCONT] = 0;
     for_each_watched_signal([](int signal) {
         if (caught[signal] != 0) {
             caught[signal] = 0;
@@ -185,7 +222,7 @@ void resend_caught_signals() {
 // (a background job's tcsetattr raises SIGTTOU, its read SIGTTIN, a write to a pipe that nobody
 // reads SIGPIPE) or wait: a caught signal then ends the call with EINTR. errno is the call's.
 template <typename Call> auto with_signals_unblocked(Call call) {
-    (void)::sigprocmask(SIG_SETMASK, &guard.mask, nullptr);
+    (void)::sigprocmask(SIG_SETMASK, &guard.wait_mask, nullptr);
     const auto result = call();
     const int error = errno;
     (void)::sigprocmask(SIG_BLOCK, &guard.watched, nullptr);
@@ -217,7 +254,7 @@ bool read_interrupted(const termios& ours) {
 bool wait_watching(int fd, short events, const termios& ours) {
     pollfd ready{fd, events, 0};
     for (;;) {
-        const int result = ::ppoll(&ready, 1, nullptr, &guard.mask);
+        const int result = ::ppoll(&ready, 1, nullptr, &guard.wait_mask);
         const int error = errno;
         if (any_signal_caught() && read_interrupted(ours)) {
             return false;
@@ -288,9 +325,12 @@ InputRead read_once(int fd, char* buffer, std::size_t capacity) {
 
 // read_once for a read at a changed terminal: the wait unblocks the watched signals. False
 // when the read must stop for a caught signal before it had its bytes.
-bool read_watching(char* buffer, std::size_t capacity, const termios& ours, InputRead& got) {
-    for (;;) {
-        if (!wait_watching(STDIN_FILENO, POLLIN, ours)) {
+// With wait_first false the first read is made at once, without a wait for input: a job in
+// the background is then stopped by the terminal (SIGTTIN) rather than left waiting.
+bool read_watching(char* buffer, std::size_t capacity, const termios& ours, InputRead& got,
+                   bool wait_first) {
+    for (bool wait = wait_first;; wait = true) {
+        if (wait && !wait_watching(STDIN_FILENO, POLLIN, ours)) {
             return false;
         }
         const ssize_t count =
@@ -314,10 +354,23 @@ bool read_watching(char* buffer, std::size_t capacity, const termios& ours, Inpu
     }
 }
 
-// Whether this job may change the terminal's settings: in the foreground process group, or
-// where SIGTTOU was ignored from the start, as the system then lets a background job do.
+// True where SIGTTOU was ignored or blocked from the start: a background job's change of the
+// terminal then goes through instead of stopping the job.
+bool sigttou_lets_changes_through() {
+    return !guard.handled[SIGTTOU] || ::sigismember(&guard.mask, SIGTTOU) == 1;
+}
+
+// True for a job in the background of its controlling terminal.
+bool in_background() {
+    const pid_t foreground = ::tcgetpgrp(STDIN_FILENO);
+    return foreground >= 0 && foreground != ::getpgrp();
+}
+
+// Whether this job may take back a change of the terminal's settings that it made: in the
+// foreground process group, on a terminal with no job control, or where SIGTTOU lets a
+// background job's change through.
 bool may_change_terminal() {
-    return in_foreground() || !guard.handled[SIGTTOU];
+    return in_foreground() || without_job_control() || sigttou_lets_changes_through();
 }
 
 // Takes back what change did, on top of the settings in force now, so that a change made
@@ -369,31 +422,37 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         // 2. Block the watched signals and catch them.
         catch_signals();
         // 3. Change the settings with the signals unblocked: in the background that raises
-        //    SIGTTOU, and the job stops before it has changed anything.
-        made = with_signals_unblocked(
-            [&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &changed) == 0; });
-        if (made && ::tcgetattr(STDIN_FILENO, &ours) != 0) {
-            ours = changed;
+        //    SIGTTOU, and the job stops before it has changed anything. Where SIGTTOU would let
+        //    the change through under the shell, a job in the background changes nothing, and
+        //    its read, made at once, stops it instead (SIGTTIN).
+        const bool held_back = in_background() && sigttou_lets_changes_through();
+        made = !held_back && with_signals_unblocked(
+                                 [&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &changed) == 0; });
+        if (!made || ::tcgetattr(STDIN_FILENO, &ours) != 0) {
+            ours = made ? changed : now;
         }
         // 4. A signal caught during the change ends the attempt.
         bool going_on = !any_signal_caught() || !read_interrupted(ours);
         // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
-        //    showed it, and after every stop.
-        if (going_on && (show_prompt || !first)) {
+        //    showed it, and after every stop; not from the background where the read is to
+        //    stop the job, which asks anew once in the foreground.
+        const bool stops_at_read =
+            held_back && guard.handled[SIGTTIN] && ::sigismember(&guard.mask, SIGTTIN) == 0;
+        if (going_on && !stops_at_read && (show_prompt || !first)) {
             going_on = write_prompt(prompt, ours);
         }
         // 6. Wait for the answer and read it, with the signals unblocked during each wait.
         InputRead got{};
-        const bool answered = going_on && read_watching(buffer, capacity, ours, got);
+        const bool answered = going_on && read_watching(buffer, capacity, ours, got, !held_back);
         // 7. Where a signal ended the read, drop what was typed but not read, so that half a
         //    password never reaches the next program that reads the terminal; only in the
         //    foreground process group, whose input it is.
-        if (!answered && in_foreground()) {
+        if (!answered && owns_typed_input()) {
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
         // 8. At the key wait, drop the rest of the key press: an escape sequence, a second
         //    byte of UTF-8.
-        if (answered && change.whole_burst && got.size > 0 && in_foreground()) {
+        if (answered && change.whole_burst && got.size > 0 && owns_typed_input()) {
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
         // 9. Restore what step 3 changed, and only from where the terminal may be changed: a

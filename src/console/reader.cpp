@@ -284,6 +284,10 @@ void wait_for_key_at_end() {
     platform_wait_for_key();
 }
 
+int input_read_error() {
+    return unread.error;
+}
+
 int finish_console() {
     flush_output();
     if (unread.error == 0) {

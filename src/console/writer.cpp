@@ -21,8 +21,15 @@ char* pending_end = output.bytes; // where the pending output ends
 char* reserved_end = nullptr; // the end of the space that the step being written reserved
 #endif
 
+// A write that standard output refused ends the program. Where a read had failed before it
+// (a terminal that hung up fails both ways), that is the failure told: it came first.
 [[noreturn]] void fail_output(int error) {
-    write_failure("impossibile scrivere sull'uscita standard", error);
+    const int read_error = input_read_error();
+    if (read_error != 0) {
+        write_failure("impossibile leggere l'ingresso standard", read_error);
+    } else {
+        write_failure("impossibile scrivere sull'uscita standard", error);
+    }
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -24,11 +25,18 @@ std::vector<ScriptedRead> reads_made;
 int hidden_reads = 0;
 int key_waits = 0;
 int input_error = 0;
+bool hung_up = false; // writes fail too once the input has failed
+bool input_failed = false;
 std::string errors;
 const char* read_buffer = nullptr;
 std::size_t read_buffer_filled = 0;
 
 } // namespace
+
+void script_hang_up(int error) {
+    input_error = error;
+    hung_up = true;
+}
 
 void script_input_error(int error) {
     input_error = error;
@@ -55,6 +63,8 @@ void start_run(std::string_view bytes, std::size_t chunk) {
     hidden_reads = 0;
     key_waits = 0;
     input_error = 0;
+    hung_up = false;
+    input_failed = false;
     errors.clear();
     read_buffer = nullptr;
     read_buffer_filled = 0;
@@ -105,6 +115,7 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     input_taken += count;
     read_buffer = buffer;
     read_buffer_filled = std::max(read_buffer_filled, count);
+    input_failed = input_failed || (count == 0 && input_error != 0);
     return InputRead{count, count == 0 ? input_error : 0};
 }
 
@@ -118,6 +129,9 @@ InputRead platform_read_secret(char* buffer, std::size_t capacity, std::string_v
 }
 
 int platform_write_output(const char* data, std::size_t size) {
+    if (hung_up && input_failed) {
+        return input_error;
+    }
     output.append(data, size);
     write_sizes.push_back(size);
     return 0;
@@ -125,6 +139,10 @@ int platform_write_output(const char* data, std::size_t size) {
 
 void platform_write_error(const char* data, std::size_t size) {
     errors.append(data, size);
+    if (hung_up) {
+        // A write error ends the program at once: a death test sees the message here.
+        (void)std::fwrite(data, 1, size, stderr);
+    }
 }
 
 void platform_wait_for_key() {

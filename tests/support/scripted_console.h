@@ -20,6 +20,11 @@ void script_chunk_sizes(std::vector<std::size_t> sizes);
 // giving the end of input; call it after start_run.
 void script_input_error(int error);
 
+// The same, and every write to standard output fails with error from then on, as at a
+// terminal that has hung up, and standard error goes to the test's own as well, since the
+// write error ends the program at once; call it after start_run.
+void script_hang_up(int error);
+
 // Everything written to standard output since start_run.
 const std::string& scripted_output();
 

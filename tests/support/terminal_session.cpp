@@ -48,6 +48,14 @@ constexpr int STARTED = -1;
     for (const int signal : launch.ignored) {
         (void)std::signal(signal, SIG_IGN);
     }
+    sigset_t blocked{};
+    sigemptyset(&blocked);
+    for (const int signal : launch.blocked) {
+        sigaddset(&blocked, signal);
+    }
+    if (sigprocmask(SIG_SETMASK, &blocked, nullptr) != 0) {
+        _exit(123);
+    }
     std::string sanitizer;
     if (launch.hold != nullptr) {
         setenv("LD_PRELOAD", ESTRAVOLINE_HOOKS_LIBRARY, 1);
@@ -231,13 +239,21 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
                 }
                 dup2(errors[1], STDERR_FILENO);
             }
-            setpgid(0, 0);
-            if (!launch.background) {
-                tcsetpgrp(STDIN_FILENO, getpid());
+            if (launch.not_controlling) {
+                if (setsid() < 0) {
+                    _exit(122);
+                }
+            } else {
+                setpgid(0, 0);
+                if (!launch.background) {
+                    tcsetpgrp(STDIN_FILENO, getpid());
+                }
             }
             exec_program(launch);
         }
-        setpgid(job, job);
+        if (!launch.not_controlling) {
+            setpgid(job, job);
+        }
         run_shell(job, commands[0], reports[1]);
     }
     close(reports[1]);
@@ -459,6 +475,15 @@ bool still_running(const Session& session) {
     }
     int status = 0;
     return waitpid(session.pid, &status, WNOHANG) == 0;
+}
+
+bool is_stopped(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the command's name, which stands in parentheses.
+    const std::size_t name_end = line.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'T';
 }
 
 long processor_ticks(pid_t pid) {

@@ -22,6 +22,9 @@ constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 // How the program is started; a test names the options it sets (Launch{.background = true}).
 struct Launch {
     std::vector<int> ignored = {};     // signals ignored from the start (nohup, trap '')
+    std::vector<int> blocked = {};     // signals blocked from the start
+    bool not_controlling = false;      // in a session of its own (setsid): the terminal is not
+                                       // its controlling one, and has no job control for it
     const char* hold = nullptr;        // "echo_off" or "echo_on": hold right after that change;
                                        // "read_error": reads fail with EIO while echo is off
     bool background = false;           // started with "&": the shell keeps the foreground
@@ -106,6 +109,9 @@ std::string rest_of_session(Session& session);
 std::string session_errors(Session& session);
 
 bool still_running(const Session& session);
+
+// Whether the process pid is stopped, as /proc/PID/stat shows it.
+bool is_stopped(pid_t pid);
 
 // The processor time that the process pid has used so far, in clock ticks.
 long processor_ticks(pid_t pid);

@@ -555,6 +555,76 @@ TEST_F(Terminal, AJobContinuedInTheBackgroundLeavesTheTerminalAlone) {
     }
 }
 
+// A terminal that is not the program's controlling one (setsid, or a terminal named by its path
+// from another): there is no job control on it, so the reads change it and put it back
+// themselves, after a password as after the key wait.
+TEST_F(Terminal, ATerminalThatIsNotTheControllingOneIsPutBack) {
+    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.not_controlling = true}));
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        if (!read->one_key) {
+            ASSERT_NO_FATAL_FAILURE(type_hidden_password());
+            ASSERT_TRUE(wait_for(session, MENU_END));
+            EXPECT_TRUE(settings_are(session, before)) << "echo stayed off after the password";
+        }
+        ASSERT_NO_FATAL_FAILURE(read->one_key ? press_the_key() : leave_at_this_menu());
+    }
+}
+
+// SIGTTOU blocked from the start would let a job in the background change the terminal under
+// the shell, as it being ignored would: after Ctrl+Z and bg the read changes nothing, its read
+// stops it for the terminal's input (SIGTTIN), and once fg gives it the foreground it asks anew.
+TEST_F(Terminal, BgWithSigttouBlockedChangesNothingAndStopsAtTheRead) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.blocked = {SIGTTOU}}));
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    ASSERT_TRUE(type(session, "\x1a"));
+    ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+    ASSERT_TRUE(shell_command(session, "take"));
+    ASSERT_TRUE(shell_command(session, "bg"));
+    ASSERT_TRUE(wait_for_stop(session, SIGTTIN)) << "the job did not stop for tty input";
+    EXPECT_TRUE(settings_are(session, before)) << "the job left the shell's terminal changed";
+    ASSERT_TRUE(shell_command(session, "fg"));
+    ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+}
+
+// SIGCONT ignored (trap '' CONT) or blocked from the start: a continue does what it does all
+// the same, so after SIGSTOP and fg the read still sees it, and asks anew, hidden.
+TEST_F(Terminal, SigstopThenFgAsksAnewWithSigcontIgnoredOrBlocked) {
+    for (const Launch& launch : {Launch{.ignored = {SIGCONT}}, Launch{.blocked = {SIGCONT}}}) {
+        SCOPED_TRACE(launch.ignored.empty() ? "SIGCONT blocked" : "SIGCONT ignored");
+        ASSERT_NO_FATAL_FAILURE(open(launch));
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        kill(session.pid, SIGSTOP);
+        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        ASSERT_TRUE(set_settings(session, before)); // as bash does when a job stops
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+    }
+}
+
+// SIGTSTP, and a SIGCONT that comes once the stop has been caught and before the read sends it
+// again (held here in the restore of the settings): the continue cancels the stop, as it would
+// under the stop's default action, so the program is not left stopped, and it asks anew.
+TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = "echo_on"}));
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
+    char held = 0;
+    ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
+    ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the continue is caught
+    ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+    std::this_thread::sleep_for(STILL_WAITING);
+    const bool stopped = is_stopped(session.pid);
+    EXPECT_FALSE(stopped) << "a stop outlived the continue after it";
+    if (stopped) {
+        ASSERT_EQ(kill(session.pid, SIGCONT), 0); // so that the rest of the test still runs
+    }
+    ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+}
+
 // After an empty line, or blanks ended by Ctrl+D, the hidden read still waits for the
 // password, unprompted; a stop then brings the prompt back once the program has the
 // foreground again, whichever read of the answer it is.

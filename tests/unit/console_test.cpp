@@ -1,6 +1,7 @@
 // The console reader and writer on tricky input, fed whole and a byte at a time.
 #include "console/console.h"
 #include "console/writer.h"
+#include "menu/menu.h"
 #include "plain_text.h"
 #include "scripted_console.h"
 
@@ -317,6 +318,20 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
     EXPECT_EQ(scripted_errors(), std::string("estravoline: impossibile leggere l'ingresso "
                                              "standard: ") +
                                      std::strerror(EISDIR) + "\n");
+}
+
+// A terminal that hangs up at a password: the read fails first, then every write. The line on
+// standard error tells the read's failure, which came first, not the write's.
+TEST(FinishConsoleDeathTest, AHangUpIsToldAsTheReadErrorThatCameFirst) {
+    EXPECT_EXIT(
+        {
+            start_run("2\n");
+            script_hang_up(EIO);
+            (void)run_main_menu();
+        },
+        testing::ExitedWithCode(1),
+        std::string("^estravoline: impossibile leggere l'ingresso standard: ") +
+            std::strerror(EIO) + "\n$");
 }
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {
