@@ -50,6 +50,16 @@ termios restored_settings(termios now, const termios& saved, const TerminalChang
     return now;
 }
 
+// True where what change touches is the same in a and b: the read's own settings are still in
+// force, whatever else someone has changed meanwhile (stty -ixon from elsewhere).
+bool same_for(const termios& a, const termios& b, const TerminalChange& change) {
+    const tcflag_t touched = change.cleared | change.set;
+    if ((a.c_lflag & touched) != (b.c_lflag & touched)) {
+        return false;
+    }
+    return !change.single_bytes || (a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME]);
+}
+
 bool same_settings(const termios& a, const termios& b) {
     if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
         a.c_lflag != b.c_lflag) {
@@ -134,8 +144,9 @@ struct SignalGuard {
     struct sigaction saved[NSIG]; // each watched signal's disposition
     bool handled[NSIG];           // the read's handler is in force; false where ignored
     sigset_t watched;
-    sigset_t mask;      // the mask before the read, put back after it
-    sigset_t wait_mask; // the same without SIGCONT, in force during the read's waits
+    sigset_t mask;                // the mask before the read, put back after it
+    sigset_t wait_mask;           // the same without SIGCONT, in force during the read's waits
+    const TerminalChange* change; // what the read changes
 };
 
 SignalGuard guard;
@@ -233,14 +244,16 @@ template <typename Call> auto with_signals_unblocked(Call call) {
 // After a signal was caught during a read at a changed terminal: true when the read must stop
 // there. A SIGCONT alone is a reason to look, not to start again: while the settings in force
 // are still ours, the read goes on with what was typed, and the SIGCONT is forgotten. Only
-// when someone has changed them (a shell after SIGSTOP) does the read stop and ask anew.
+// when someone has changed what the read changed (a shell after SIGSTOP) does the read stop
+// and ask anew; a change to any other setting is no reason.
 bool read_interrupted(const termios& ours) {
     bool other_than_sigcont = false;
     for_each_watched_signal([&](int signal) {
         other_than_sigcont = other_than_sigcont || (signal != SIGCONT && caught[signal] != 0);
     });
     termios now{};
-    if (other_than_sigcont || ::tcgetattr(STDIN_FILENO, &now) != 0 || !same_settings(now, ours)) {
+    if (other_than_sigcont || ::tcgetattr(STDIN_FILENO, &now) != 0 ||
+        !same_for(now, ours, *guard.change)) {
         return true;
     }
     caught[SIGCONT] = 0;
@@ -415,11 +428,12 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         if (::tcgetattr(STDIN_FILENO, &now) != 0) {
             return {errno == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
         }
-        if (!made || !same_settings(now, ours)) {
+        if (!made || !same_for(now, ours, change)) {
             saved = now;
         }
         const termios changed = changed_settings(saved, change);
         // 2. Block the watched signals and catch them.
+        guard.change = &change;
         catch_signals();
         // 3. Change the settings with the signals unblocked: in the background that raises
         //    SIGTTOU, and the job stops before it has changed anything. Where SIGTTOU would let

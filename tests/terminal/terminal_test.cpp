@@ -647,14 +647,30 @@ TEST_F(Terminal, AStopAfterABlankLineAtAHiddenPromptAsksAnew) {
 // to start again: the settings in force are still the read's own, so what was typed before it
 // still counts, and nothing is written again.
 TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
-    for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
-        SCOPED_TRACE(read->note);
+    const struct {
+        const ChangedRead* read;
+        bool unrelated_change;
+    } cases[] = {
+        {&MAINTENANCE, false}, {&KEY_WAIT, false}, {&MAINTENANCE, true}, {&KEY_WAIT, true}};
+    for (const auto& row : cases) {
+        const ChangedRead* const read = row.read;
+        const bool unrelated_change = row.unrelated_change;
+        // Another program may have changed a setting that the read does not touch (stty -ixon
+        // from elsewhere): the read's own settings are still in force, and that is what counts.
+        SCOPED_TRACE(std::string(read->note) + (unrelated_change ? ", after stty -ixon" : ""));
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(reach(*read));
         const std::size_t half = PASSWORD.size() / 2;
         if (!read->one_key) {
             ASSERT_TRUE(type(session, PASSWORD.substr(0, half)));
             let_typing_arrive();
+        }
+        if (unrelated_change) {
+            termios now{};
+            ASSERT_TRUE(read_settings(session, now));
+            now.c_iflag &= ~static_cast<tcflag_t>(IXON);
+            ASSERT_TRUE(set_settings(session, now));
+            before.c_iflag &= ~static_cast<tcflag_t>(IXON); // the change stays after the read
         }
         kill(session.pid, SIGCONT);
         read_for_a_while(session);
