@@ -422,19 +422,25 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
     termios ours{};    // the settings as the last attempt put them in force
     bool made = false; // whether the last attempt changed the settings
     for (bool first = true;; first = false) {
-        // 1. Read the settings in force. Where they are still ours (the job was stopped and
-        //    nobody reset them), the settings to go back to stay those from before.
+        // 1. Block the watched signals and catch them, before anything is looked at: a stop
+        //    from here on is seen by this attempt, which then begins anew.
+        guard.change = &change;
+        catch_signals();
+        // 2. Read the settings in force. Where the read's own are still among them (the job
+        //    was stopped and nobody reset them), what to go back to stays what it was before.
+        //    The change goes on top of the settings in force, so that one made meanwhile by
+        //    someone else (stty at the shell while the job was stopped) stays.
         termios now{};
         if (::tcgetattr(STDIN_FILENO, &now) != 0) {
-            return {errno == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
+            const int error = errno;
+            restore_signals();
+            resend_caught_signals();
+            return {error == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
         }
         if (!made || !same_for(now, ours, change)) {
             saved = now;
         }
-        const termios changed = changed_settings(saved, change);
-        // 2. Block the watched signals and catch them.
-        guard.change = &change;
-        catch_signals();
+        const termios changed = changed_settings(now, change);
         // 3. Change the settings with the signals unblocked: in the background that raises
         //    SIGTTOU, and the job stops before it has changed anything. Where SIGTTOU would let
         //    the change through under the shell, a job in the background changes nothing, and

@@ -625,6 +625,49 @@ TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
     ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
 }
 
+// A stop at a changed read, then stty -ixon erase ^H at the shell, then fg: the new attempt
+// changes only what it changes, on top of the user's settings, and puts back only that, so
+// both the attempt and the terminal after the program keep the user's change. After Ctrl+Z the
+// read has put its change back before the stop; after SIGSTOP, which no handler sees, the
+// shell here leaves the read's change in force, and the user changes the rest on top of it.
+TEST_F(Terminal, SettingsChangedAtTheShellDuringAStopStay) {
+    for (const int stop : {SIGTSTP, SIGSTOP}) {
+        for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+            SCOPED_TRACE(std::string(read->note) + ", " + strsignal(stop));
+            ASSERT_NO_FATAL_FAILURE(open());
+            ASSERT_NO_FATAL_FAILURE(reach(*read));
+            ASSERT_EQ(kill(session.pid, stop), 0);
+            ASSERT_TRUE(wait_for_stop(session, stop));
+            ASSERT_TRUE(shell_command(session, "take"));
+            termios users{};
+            ASSERT_TRUE(read_settings(session, users));
+            users.c_iflag &= ~static_cast<tcflag_t>(IXON);
+            users.c_cc[VERASE] = '\b';
+            ASSERT_TRUE(set_settings(session, users));
+            before.c_iflag &= ~static_cast<tcflag_t>(IXON);
+            before.c_cc[VERASE] = '\b';
+            ASSERT_TRUE(shell_command(session, "fg"));
+            EXPECT_TRUE(wait_for_settings(
+                session,
+                [&](const termios& now) {
+                    return changed_for(*read, now) && (now.c_iflag & IXON) == 0 &&
+                           now.c_cc[VERASE] == '\b';
+                },
+                "the read's settings on top of the user's"));
+            if (stop == SIGTSTP) {
+                ASSERT_TRUE(wait_for(session, prompt_of(*read))) << "it did not ask anew";
+                ASSERT_NO_FATAL_FAILURE(answer_and_leave(*read)); // then the user's settings
+            } else if (read->one_key) {
+                ASSERT_NO_FATAL_FAILURE(press_the_key());
+            } else {
+                ASSERT_TRUE(type(session, PASSWORD + "\n"));
+                ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+                ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+            }
+        }
+    }
+}
+
 // After an empty line, or blanks ended by Ctrl+D, the hidden read still waits for the
 // password, unprompted; a stop then brings the prompt back once the program has the
 // foreground again, whichever read of the answer it is.
