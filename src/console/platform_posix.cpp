@@ -401,6 +401,52 @@ void restore_settings(const termios& saved, const TerminalChange& change) {
     (void)with_signals_unblocked([&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &restored); });
 }
 
+// How long the rest of a key press may take to come after the byte before it, as terminal
+// programs wait for the rest of an escape sequence (ncurses' ESCDELAY, vim's ttimeoutlen): over
+// a serial line, ssh or a terminal multiplexer its bytes may come apart.
+constexpr long KEY_REST_MILLISECONDS = 100;
+
+// Whether the bytes of a key press so far, size of them, are its whole: an escape sequence
+// runs to its final byte (CSI: ESC [ parameters, then a byte from @ to ~; SS3: ESC O and one
+// more; ESC and any other byte, as Alt gives it), a UTF-8 character to its last byte.
+bool whole_key_press(const unsigned char* bytes, std::size_t size) {
+    const unsigned char first = bytes[0];
+    if (first == 0x1B) {
+        if (size == 1) {
+            return false;
+        }
+        if (bytes[1] == '[') {
+            return size > 2 && bytes[size - 1] >= 0x40 && bytes[size - 1] <= 0x7E;
+        }
+        return bytes[1] != 'O' || size >= 3;
+    }
+    const std::size_t length = first >= 0xF0 && first <= 0xF4   ? 4
+                               : first >= 0xE0 && first <= 0xEF ? 3
+                               : first >= 0xC2 && first <= 0xDF ? 2
+                                                                : 1;
+    return size >= length;
+}
+
+// Takes the rest of the key press that began with first, as it comes, each byte within
+// KEY_REST_MILLISECONDS of the one before; a caught signal ends the wait, as the read's own.
+void take_rest_of_key_press(char first) {
+    unsigned char bytes[32] = {static_cast<unsigned char>(first)};
+    std::size_t size = 1;
+    while (size < sizeof bytes && !whole_key_press(bytes, size)) {
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        const timespec rest{0, KEY_REST_MILLISECONDS * 1000000L};
+        if (::ppoll(&ready, 1, &rest, &guard.wait_mask) <= 0 || any_signal_caught()) {
+            return;
+        }
+        const ssize_t got =
+            with_signals_unblocked([&] { return ::read(STDIN_FILENO, bytes + size, 1); });
+        if (got <= 0) {
+            return;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+}
+
 // What a read at a changed terminal found.
 enum class TerminalOutcome {
     no_terminal, // standard input is no terminal: nothing was changed, written or read
@@ -470,9 +516,11 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         if (!answered && owns_typed_input()) {
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
-        // 8. At the key wait, drop the rest of the key press: an escape sequence, a second
-        //    byte of UTF-8.
+        // 8. At the key wait, take the rest of the key press, an escape sequence or the
+        //    bytes of a UTF-8 character, also where they come apart, and drop what else came
+        //    with it.
         if (answered && change.whole_burst && got.size > 0 && owns_typed_input()) {
+            take_rest_of_key_press(buffer[0]);
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
         // 9. Restore what step 3 changed, and only from where the terminal may be changed: a

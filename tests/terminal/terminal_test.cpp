@@ -827,11 +827,27 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
 // key's escape sequence, a letter of two bytes in UTF-8, a short paste. Nothing of it is left
 // for the shell, and nothing of it is echoed.
 TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
-    for (const std::string key : {"\x1b[A", "\x1bOP", "\xc3\xa8", "ls"}) {
-        SCOPED_TRACE(testing::PrintToString(key));
+    const struct {
+        std::string key;
+        std::size_t first_part; // the key's bytes that come first, the rest after a pause
+        int pause_ms;           // as over a serial line, ssh or a terminal multiplexer
+    } presses[] = {
+        {"\x1b[A", 3, 0},    // an arrow, at once
+        {"\x1bOP", 3, 0},    // a function key
+        {"\xc3\xa8", 2, 0},  // a letter of two bytes in UTF-8
+        {"ls", 2, 0},        // a short paste
+        {"\x1b[A", 1, 5},    // the arrow's ESC, and its [A 5 ms later
+        {"\x1b[15~", 3, 10}, // F5, the rest of its parameters 10 ms later
+        {"\xc3\xa8", 1, 20}, // the two bytes of the letter 20 ms apart
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(testing::PrintToString(press.key) + " with a pause of " +
+                     std::to_string(press.pause_ms) + " ms");
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(reach(KEY_WAIT));
-        ASSERT_TRUE(type(session, key));
+        ASSERT_TRUE(type(session, press.key.substr(0, press.first_part)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(press.pause_ms));
+        ASSERT_TRUE(type(session, press.key.substr(press.first_part)));
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
         ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
