@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <termios.h>
 #include <thread>
@@ -295,14 +298,38 @@ std::vector<SignalCase> ending_cases() {
         // At the very moment the terminal is restored, the answer read.
         {&MAINTENANCE, SIGTERM, nullptr, Moment::change_ends},
     };
-    // Every other catchable signal whose default action ends the program, sent with kill.
+    // Every signal of the system's own list, the real-time ones included, sent with kill, but
+    // for those whose default action is not to end the program: to stop it or nothing, or
+    // that no program can catch; and those between the classic and the real-time ones, which
+    // the GNU C library keeps for itself (the manual page says so).
+    const int not_ending[] = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU,
+                              SIGCONT, SIGCHLD, SIGURG,  SIGWINCH};
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
-        for (const int signal : {SIGTERM, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
-                                 SIGXFSZ, SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMAX}) {
-            rows.push_back({read, signal});
+        for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+            const bool library_own = signal > SIGSYS && signal < SIGRTMIN;
+            if (!library_own && std::find(std::begin(not_ending), std::end(not_ending), signal) ==
+                                    std::end(not_ending)) {
+                rows.push_back({read, signal});
+            }
         }
     }
     return rows;
+}
+
+// How GoogleTest shows a row, in the name of its test among them.
+void PrintTo(const SignalCase& row, std::ostream* out) {
+    *out << name_of(row);
+}
+
+// A test name for a row: letters, digits and underscores.
+std::string test_name_of(const SignalCase& row) {
+    std::string name = name_of(row) + " " + std::to_string(row.signal);
+    for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return name;
 }
 
 // Signals that stop the program before the answer is read: once in the foreground again it
@@ -387,18 +414,25 @@ class SignalAtChangedRead : public Terminal {
 // A signal at a read that changes the terminal: whatever it does, the terminal has its
 // settings back while the program is stopped or once it has ended, and what was typed of a
 // password is gone from the terminal's input, so that the shell never gets it.
-TEST_F(SignalAtChangedRead, AnEndingSignalRestoresTheTerminalThenEndsTheProgram) {
-    for (const SignalCase& row : ending_cases()) {
-        SCOPED_TRACE(name_of(row));
-        ASSERT_NO_FATAL_FAILURE(arrive(row));
-        ASSERT_NO_FATAL_FAILURE(send(row));
-        ASSERT_TRUE(wait_for_end(session));
-        EXPECT_TRUE(killed_by(session, row.signal));
-        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
-        EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
-            << "the program wrote its closing line";
-    }
+// Each ending signal a test of its own, so that one failure hides none of the others.
+class EndingSignalAtChangedRead : public SignalAtChangedRead,
+                                  public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(EndingSignalAtChangedRead, RestoresTheTerminalThenEndsTheProgram) {
+    const SignalCase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(arrive(row));
+    ASSERT_NO_FATAL_FAILURE(send(row));
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(killed_by(session, row.signal));
+    ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+    EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
+        << "the program wrote its closing line";
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySignal, EndingSignalAtChangedRead, testing::ValuesIn(ending_cases()),
+                         [](const testing::TestParamInfo<SignalCase>& param) {
+                             return test_name_of(param.param);
+                         });
 
 TEST_F(SignalAtChangedRead, AStopBeforeTheAnswerRestoresTheTerminalAndAsksAnewAfterFg) {
     for (const SignalCase& row : ASKING_AGAIN_CASES) {
