@@ -6,9 +6,11 @@
 
 // What one read of standard input gave.
 struct InputRead {
-    std::size_t size; // bytes read; 0 when the input has ended or could not be read
-    int error;        // 0, or the platform's code for why a read failed: errno, or on
-                      // Windows the system error code
+    std::size_t size;        // bytes read; 0 when the input has ended or could not be read
+    int error;               // 0, or the platform's code for why a read failed: errno, or on
+                             // Windows the system error code
+    bool asked_anew = false; // a hidden read asked again after a stop: the answer is typed
+                             // anew, whole, and what came of it before no longer counts
 };
 
 // The reason for error, a code that a read or a write here gave, in the system's own words

@@ -534,6 +534,7 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //     restored; after a stop the next attempt asks anew.
         resend_caught_signals();
         if (answered) {
+            got.asked_anew = !first; // every attempt after the first has asked anew
             return {TerminalOutcome::answered, got};
         }
     }

@@ -26,6 +26,7 @@ struct InputBuffer {
 struct SecretRead {
     bool active;
     HiddenPrompt hidden; // written by the first read that has to wait, and after a stop
+    bool asked_anew;     // the platform asked again after a stop: the number starts over
     const char* start;   // where in the input buffer the secret's bytes begin
 };
 
@@ -62,6 +63,7 @@ bool refill() {
         wipe(buffer_at(secret.start), static_cast<std::size_t>(unread.end - secret.start));
         secret.start = input.bytes;
         got = read_answers(input.bytes, INPUT_BUFFER_SIZE, &secret.hidden);
+        secret.asked_anew = secret.asked_anew || got.asked_anew;
     } else {
         got = read_answers(input.bytes, INPUT_BUFFER_SIZE, nullptr);
     }
@@ -169,43 +171,55 @@ namespace reader_detail {
 Unread unread = {input.bytes, input.bytes, false, 0};
 
 IntRead read_int_slowly() {
-    int c = skip_space();
-    if (c < 0) {
-        read_ended = true;
-        return IntRead{ReadStatus::ended, 0};
-    }
-    const bool negative = c == '-';
-    if (c == '+' || c == '-') {
-        ++unread.next;
-        c = peek_byte();
-    }
-    if (!is_digit(c)) {
-        return refuse_number();
-    }
-    // The magnitude grows in 64 bits and stops growing at 2^32, past any int32; further
-    // digits are still taken, so that a number far too long is refused whole. The digits in
-    // the buffer are taken in one sweep, and the buffer refilled only when they reach its end.
-    constexpr std::uint64_t PAST_INT32 = std::uint64_t{1} << 32U;
-    std::uint64_t magnitude = 0;
-    do {
-        const char* next = unread.next;
-        for (std::uint32_t digit = 0; (digit = reader_detail::digit_of(*next)) < 10; ++next) {
-            magnitude = std::min(magnitude * 10 + digit, PAST_INT32);
+    // A hidden read that asks again after a stop starts the number over: what was typed before
+    // the stop no longer counts (the refill has wiped it).
+    for (;;) {
+        int c = skip_space();
+        secret.asked_anew = false; // white space before the number counts for nothing
+        if (c < 0) {
+            read_ended = true;
+            return IntRead{ReadStatus::ended, 0};
         }
-        unread.next = next;
-    } while (unread.next == unread.end && refill());
-    if (magnitude > (negative ? 2147483648U : 2147483647U)) {
-        return refuse_number();
+        const bool negative = c == '-';
+        if (c == '+' || c == '-') {
+            ++unread.next;
+            c = peek_byte();
+            if (secret.asked_anew) {
+                continue;
+            }
+        }
+        if (!is_digit(c)) {
+            return refuse_number();
+        }
+        // The magnitude grows in 64 bits and stops growing at 2^32, past any int32; further
+        // digits are still taken, so that a number far too long is refused whole. The digits
+        // in the buffer are taken in one sweep, and the buffer refilled only when they reach
+        // its end.
+        constexpr std::uint64_t PAST_INT32 = std::uint64_t{1} << 32U;
+        std::uint64_t magnitude = 0;
+        do {
+            const char* next = unread.next;
+            for (std::uint32_t digit = 0; (digit = reader_detail::digit_of(*next)) < 10; ++next) {
+                magnitude = std::min(magnitude * 10 + digit, PAST_INT32);
+            }
+            unread.next = next;
+        } while (unread.next == unread.end && refill() && !secret.asked_anew);
+        if (secret.asked_anew) {
+            continue;
+        }
+        if (magnitude > (negative ? 2147483648U : 2147483647U)) {
+            return refuse_number();
+        }
+        const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
+        const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
+        return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
     }
-    const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
-    const std::int64_t value = negative ? -signed_magnitude : signed_magnitude;
-    return IntRead{ReadStatus::ok, static_cast<std::int32_t>(value)};
 }
 
 } // namespace reader_detail
 
 IntRead read_secret_int(std::string_view prompt) {
-    secret = SecretRead{true, HiddenPrompt{prompt, false}, unread.next};
+    secret = SecretRead{true, HiddenPrompt{prompt, false}, false, unread.next};
     const IntRead answer = read_int();
     // An answer that was already in the buffer needed no wait: the prompt goes out as usual.
     if (!secret.hidden.shown) {

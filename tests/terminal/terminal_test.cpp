@@ -702,6 +702,24 @@ TEST_F(Terminal, SettingsChangedAtTheShellDuringAStopStay) {
     }
 }
 
+// Part of the password sent before a stop (Ctrl+D hands it over without Enter), then Ctrl+Z
+// and fg: the prompt comes again, and the answer is typed anew, whole; what came before the
+// stop does not count.
+TEST_F(Terminal, DigitsSentBeforeAStopDoNotCountAfterTheReadAsksAnew) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    ASSERT_TRUE(type(session, PASSWORD.substr(0, PASSWORD.size() / 2) + "\x04"));
+    let_typing_arrive();
+    ASSERT_TRUE(type(session, "\x1a"));
+    ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+    ASSERT_TRUE(shell_command(session, "fg"));
+    ASSERT_TRUE(wait_for(session, PASSWORD_PROMPT)) << "the prompt was not written again";
+    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
+    ASSERT_TRUE(type(session, PASSWORD + "\n"));
+    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "the digits from before the stop counted";
+    ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+}
+
 // After an empty line, or blanks ended by Ctrl+D, the hidden read still waits for the
 // password, unprompted; a stop then brings the prompt back once the program has the
 // foreground again, whichever read of the answer it is.
