@@ -91,13 +91,8 @@ endif()
 if(NOT output MATCHES "catalogo di ${CATALOGUE_SIZE} mobili")
     message(SEND_ERROR "--help does not give the catalogue's ${CATALOGUE_SIZE} articles")
 endif()
-string(REPLACE "\n" ";" lines "${output}")
-foreach(line IN LISTS lines)
-    string(LENGTH "${line}" width)
-    if(width GREATER 80)
-        message(SEND_ERROR "a line of the help is ${width} columns wide: ${line}")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/help_width.cmake)
+expect_help_within_80_columns("${output}")
 
 # Only the arguments after the program's own name are options: started under the name --version
 # or --help, with no option after it, the program runs the dialogue.
