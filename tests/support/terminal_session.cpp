@@ -56,7 +56,9 @@ constexpr int STARTED = -1;
     if (sigprocmask(SIG_SETMASK, &blocked, nullptr) != 0) {
         _exit(123);
     }
-    std::string sanitizer;
+    // In the sanitizer builds the fault signals keep their default action, as in any other
+    // build, instead of AddressSanitizer's report and exit.
+    std::string sanitizer = "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:";
     if (launch.hold != nullptr) {
         setenv("LD_PRELOAD", ESTRAVOLINE_HOOKS_LIBRARY, 1);
         setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
