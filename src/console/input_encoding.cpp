@@ -27,10 +27,16 @@ struct Decoding {
     Utf16Decoder decoder;
     bool ended; // the end or an error has been met; error says which
     int error;
-    unsigned char raw[RAW_MOST]; // UTF-16 as read, before it is decoded
 };
 
-Decoding decoding = {Encoding::unknown, {false, -1, 0}, false, 0, {}};
+Decoding decoding = {Encoding::unknown, {false, -1, 0}, false, 0};
+
+// UTF-16 as read, before it is decoded; apart from the state above, so that it needs no space
+// in the program's file.
+struct RawInput {
+    unsigned char bytes[RAW_MOST];
+};
+RawInput raw;
 
 InputRead read_raw(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
     if (hidden == nullptr) {
@@ -44,7 +50,7 @@ InputRead read_raw(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
 // Overwrites the raw bytes, which may hold a password, through a volatile pointer so that the
 // compiler cannot drop the stores.
 void wipe_raw(std::size_t size) {
-    volatile unsigned char* byte = decoding.raw;
+    volatile unsigned char* byte = raw.bytes;
     for (std::size_t i = 0; i < size; ++i) {
         byte[i] = 0;
     }
@@ -100,14 +106,14 @@ InputRead read_bytes(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
 InputRead read_utf16(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
     const std::size_t raw_most = utf16_for(capacity);
     for (;;) {
-        const InputRead got = read_raw(reinterpret_cast<char*>(decoding.raw), raw_most, hidden);
+        const InputRead got = read_raw(reinterpret_cast<char*>(raw.bytes), raw_most, hidden);
         if (got.size == 0) {
             decoding.ended = true;
             decoding.error = got.error;
             const std::size_t size = finish_utf16(decoding.decoder, buffer);
             return InputRead{size, size == 0 ? got.error : 0};
         }
-        const std::size_t size = decode_utf16(decoding.decoder, decoding.raw, got.size, buffer);
+        const std::size_t size = decode_utf16(decoding.decoder, raw.bytes, got.size, buffer);
         wipe_raw(got.size);
         if (size > 0) {
             return InputRead{size, 0};
@@ -135,8 +141,8 @@ InputRead read_first(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
         ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
         decoding.encoding = Encoding::utf16;
         decoding.decoder = Utf16Decoder{bytes[0] == 0xFE, -1, 0};
-        std::memcpy(decoding.raw, bytes + 2, size - 2);
-        std::size_t decoded = decode_utf16(decoding.decoder, decoding.raw, size - 2, buffer);
+        std::memcpy(raw.bytes, bytes + 2, size - 2);
+        std::size_t decoded = decode_utf16(decoding.decoder, raw.bytes, size - 2, buffer);
         wipe_raw(size - 2);
         if (decoding.ended) {
             decoded += finish_utf16(decoding.decoder, buffer + decoded);

@@ -468,8 +468,13 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
     termios ours{};    // the settings as the last attempt put them in force
     bool made = false; // whether the last attempt changed the settings
     for (bool first = true;; first = false) {
-        // 1. Block the watched signals and catch them, before anything is looked at: a stop
-        //    from here on is seen by this attempt, which then begins anew.
+        // 1. Block the watched signals and catch them, before the settings are looked at: a
+        //    stop from here on is seen by this attempt, which then begins anew. Where standard
+        //    input is no terminal, nothing of this is needed.
+        termios probe{};
+        if (first && ::tcgetattr(STDIN_FILENO, &probe) != 0) {
+            return {errno == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
+        }
         guard.change = &change;
         catch_signals();
         // 2. Read the settings in force. Where the read's own are still among them (the job
