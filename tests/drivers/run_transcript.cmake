@@ -4,17 +4,29 @@
 #   EXPECTED  the whole expected standard output; the exit status must be 0. Beside it,
 #             EXPECTED.lines gives where each expectation of the transcript begins
 #   SOURCE    the transcript, named where a failure shows its line
+#   PIPED     when true, the input comes through a pipe instead of a redirected file
 #   ACTUAL    where to keep what the program wrote
 #   WINDOWS_OUTPUT  when true, the output is the Windows build's: every line end must be CR
 #             LF, and what follows the last closing line nothing or what "pause" writes; the
 #             line ends are then turned into LF and the pause dropped before comparing
-execute_process(
-    COMMAND ${EMULATOR} ${PROGRAM}
-    INPUT_FILE ${INPUT}
-    OUTPUT_FILE ${ACTUAL}
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status
-    TIMEOUT 60)
+if(PIPED)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E cat ${INPUT}
+        COMMAND ${EMULATOR} ${PROGRAM}
+        OUTPUT_FILE ${ACTUAL}
+        ERROR_VARIABLE errors
+        RESULTS_VARIABLE statuses
+        TIMEOUT 60)
+    list(GET statuses 1 status)
+else()
+    execute_process(
+        COMMAND ${EMULATOR} ${PROGRAM}
+        INPUT_FILE ${INPUT}
+        OUTPUT_FILE ${ACTUAL}
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status
+        TIMEOUT 60)
+endif()
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
 endif()
