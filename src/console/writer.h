@@ -81,12 +81,6 @@ inline char* put_int(char* at, std::int64_t value) {
     return at + SMALL_NUMBERS.size[entry];
 }
 
-// Copies a constant's bytes, past _FORTIFY_SOURCE: every copy goes into space that its step
-// has reserved (bench/NOTES.md says why).
-template <std::size_t Size> void copy_constant(char* to, const char* from) {
-    __builtin_memcpy(to, from, Size);
-}
-
 template <typename Value> struct IsKept : std::false_type {};
 template <typename Number> struct IsKept<KeepField<Number>> : std::true_type {};
 
@@ -129,7 +123,9 @@ constexpr std::size_t parts_space(std::index_sequence<N...> /*placeholders*/) {
 
 template <const std::string_view& Format, std::size_t N> char* put_literal(char* at) {
     constexpr std::string_view part = literal_part(Format, N);
-    copy_constant<part.size()>(at, part.data());
+    // Past _FORTIFY_SOURCE: every copy goes into space that its step has reserved
+    // (bench/NOTES.md says why).
+    __builtin_memcpy(at, part.data(), part.size());
     return at + part.size();
 }
 
