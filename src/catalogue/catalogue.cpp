@@ -121,8 +121,10 @@ constexpr std::uint32_t find_multiplier() {
 constexpr std::uint32_t MULTIPLIER = find_multiplier();
 static_assert(MULTIPLIER != 0, "a multiplier gives every code a bucket of its own");
 
-// Each bucket holds the index of the article whose code falls into it, or -1.
+// Each bucket holds the code that falls into it and its article's index, or -1 as the index
+// of an empty bucket; the code beside the index spares the lookup a visit to the article.
 struct Buckets {
+    std::int32_t code[BUCKET_COUNT];
     std::int16_t index[BUCKET_COUNT];
 };
 static_assert(CATALOGUE_SIZE <= std::numeric_limits<std::int16_t>::max(),
@@ -134,8 +136,9 @@ constexpr Buckets make_buckets() {
         bucket = -1;
     }
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
-        buckets.index[bucket_of(STARTING_CATALOGUE[index].code, MULTIPLIER)] =
-            static_cast<std::int16_t>(index);
+        const std::uint32_t bucket = bucket_of(STARTING_CATALOGUE[index].code, MULTIPLIER);
+        buckets.code[bucket] = STARTING_CATALOGUE[index].code;
+        buckets.index[bucket] = static_cast<std::int16_t>(index);
     }
     return buckets;
 }
@@ -145,11 +148,12 @@ constexpr Buckets BUCKETS = make_buckets();
 } // namespace
 
 std::int32_t find_article(std::int32_t code) {
-    const std::int32_t index = BUCKETS.index[bucket_of(code, MULTIPLIER)];
-    // An empty bucket's -1 is above every count as an unsigned number.
+    const std::uint32_t bucket = bucket_of(code, MULTIPLIER);
+    const std::int32_t index = BUCKETS.index[bucket];
+    // An empty bucket's -1 is above every count as an unsigned number, whatever code it holds.
     const bool in_use =
         static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(article_count);
-    return in_use && catalogue[index].code == code ? index : -1;
+    return in_use && BUCKETS.code[bucket] == code ? index : -1;
 }
 
 bool can_take_from_stock(std::int32_t index, std::int32_t quantity) {

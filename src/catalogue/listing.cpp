@@ -28,8 +28,6 @@ struct Listing {
     std::size_t size;  // 0 until written, or when to be written anew
     std::int32_t rows; // article_count when it was written
     NumberField stock_fields[CATALOGUE_SIZE];
-    std::int32_t changed[CATALOGUE_SIZE]; // the rows whose stock has changed since shown
-    std::int32_t changed_count;
 };
 
 Listing listing;

@@ -79,19 +79,31 @@ inline IntRead read_int() {
     // that is no digit. The zero after the input stops each sweep.
     using reader_detail::digit_of;
     const char* at = reader_detail::unread.next;
+    // Mostly one byte of white space parts a number from what came before it.
+    at += reader_detail::SPACE_TABLE.space[static_cast<unsigned char>(*at)] ? 1 : 0;
     while (reader_detail::SPACE_TABLE.space[static_cast<unsigned char>(*at)]) {
         ++at;
     }
-    const bool negative = *at == '-';
-    const char* const digits = at + (negative || *at == '+' ? 1 : 0);
-    at = digits;
-    std::uint32_t value = 0;
-    // A byte below '0' wraps round to a large digit, so that one test refuses both sides; a
-    // value of ten digits or more, which may have wrapped round, is left to the slow path.
-    for (std::uint32_t digit = 0; (digit = digit_of(*at)) < 10; ++at) {
+    // A byte below '0' wraps round to a large digit, so that one test refuses both sides. The
+    // slow path takes what is not a number, a value of ten digits or more, which may have
+    // wrapped round, and a number that reaches the end of the buffered input.
+    bool negative = false;
+    std::uint32_t value = digit_of(*at);
+    if (value >= 10) {
+        negative = *at == '-';
+        if (!negative && *at != '+') {
+            return reader_detail::read_int_slowly();
+        }
+        value = digit_of(*++at);
+        if (value >= 10) {
+            return reader_detail::read_int_slowly();
+        }
+    }
+    const char* const first = at;
+    for (std::uint32_t digit = 0; (digit = digit_of(*++at)) < 10;) {
         value = value * 10 + digit;
     }
-    if (at == digits || at - digits > 9 || at == reader_detail::unread.end) {
+    if (at - first > 9 || at == reader_detail::unread.end) {
         return reader_detail::read_int_slowly();
     }
     reader_detail::unread.next = at;
