@@ -3,7 +3,8 @@
 #   # text      a comment
 #   > text      output that the program writes next
 #   > @MENU@    the whole main menu; @LISTING@ the whole table of available articles as at the
-#               start, and @LISTING 10009=73 30006=0@ the same with those stocks
+#               start, and @LISTING 10009=73 30006=0@ the same with those stocks: pieces that
+#               transcripts/pieces.t holds as the plain model writes them
 #   < text      an input line: text and a line feed; "<" alone is an empty line
 #   << text     input without the line feed, such as a last line that has none
 # In text, \n is a line feed, \t a tab, \r a carriage return, \\ a backslash and \xHH any byte;
@@ -63,50 +64,36 @@ function(estravoline_unescape escaped out)
     set(${out}_zeros "${zeros}" PARENT_SCOPE)
 endfunction()
 
-# Reads the pieces that transcripts name: each "= NAME" line begins one, and its "> " lines
-# follow. Sets ESTRAVOLINE_PIECE_<NAME> in the caller's scope.
+# Reads the pieces that transcripts name, as the plain model wrote them: each "= @NAME@" line
+# begins one, and its "> " lines follow. Sets ESTRAVOLINE_PIECE_<NAME> in the caller's scope,
+# NAME made an identifier.
 function(estravoline_read_pieces)
     file(STRINGS ${ESTRAVOLINE_TRANSCRIPT_PIECES} lines ENCODING UTF-8)
-    set(name "")
+    set(names "")
     foreach(line IN LISTS lines)
-        if(line MATCHES "^= ([A-Z]+)$")
-            set(name ${CMAKE_MATCH_1})
+        if(line MATCHES "^= (@[^@]+@)$")
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" name)
+            list(APPEND names ${name})
             set(piece_${name} "")
         elseif(line MATCHES "^> (.*)$")
             estravoline_unescape("${CMAKE_MATCH_1}" text)
             string(APPEND piece_${name} "${text}")
         endif()
     endforeach()
-    set(ESTRAVOLINE_PIECE_MENU "${piece_MENU}" PARENT_SCOPE)
-    set(ESTRAVOLINE_PIECE_LISTING "${piece_LISTING}" PARENT_SCOPE)
-endfunction()
-
-# The listing with the stocks that changes ("10009=73;30006=0") names, into out.
-function(estravoline_listing changes out)
-    set(listing "${ESTRAVOLINE_PIECE_LISTING}")
-    foreach(change IN LISTS changes)
-        string(REPLACE "=" ";" pair "${change}")
-        list(GET pair 0 code)
-        list(GET pair 1 stock)
-        string(LENGTH "${stock}" width)
-        while(width LESS 3)
-            string(PREPEND stock " ")
-            math(EXPR width "${width} + 1")
-        endwhile()
-        # The stock is the seventh field of the article's row.
-        string(REGEX REPLACE "(\n${code}\t[^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\t)[^\t]*\t"
-                             "\\1${stock}\t" listing "${listing}")
+    foreach(name IN LISTS names)
+        set(ESTRAVOLINE_PIECE_${name} "${piece_${name}}" PARENT_SCOPE)
     endforeach()
-    set(${out} "${listing}" PARENT_SCOPE)
+    set(ESTRAVOLINE_PIECES_READ TRUE PARENT_SCOPE)
 endfunction()
 
 # Expands the transcript at source: writes its input to input_path, with the placeholders filled
 # in for the password setting literal (or left as they are, when literal is empty), and its
-# whole expected output to expected_path; and to expected_path.lines, for each expectation, the
-# byte of the output where it begins and its line in source, a pair a line. With crlf true,
-# each line feed of the input becomes CR LF, as a script edited on Windows has it.
+# whole expected output to expected_path, unless that is empty; and to expected_path.lines, for
+# each expectation, the byte of the output where it begins and its line in source, a pair a
+# line. With crlf true, each line feed of the input becomes CR LF, as a script edited on
+# Windows has it.
 function(estravoline_expand_transcript source literal input_path expected_path crlf)
-    if(NOT DEFINED ESTRAVOLINE_PIECE_MENU)
+    if(NOT ESTRAVOLINE_PIECES_READ AND NOT expected_path STREQUAL "")
         estravoline_read_pieces()
     endif()
     if(NOT literal STREQUAL "")
@@ -124,13 +111,18 @@ function(estravoline_expand_transcript source literal input_path expected_path c
             string(LENGTH "${expected}" begins_at)
             string(APPEND expectation_lines "${begins_at} ${line_number}\n")
         endif()
-        if(line MATCHES "^> @MENU@$")
-            string(APPEND expected "${ESTRAVOLINE_PIECE_MENU}")
-        elseif(line MATCHES "^> @LISTING( [0-9=]+( [0-9=]+)*)?@$")
-            string(STRIP "${CMAKE_MATCH_1}" changes)
-            string(REPLACE " " ";" changes "${changes}")
-            estravoline_listing("${changes}" listing)
-            string(APPEND expected "${listing}")
+        if(line MATCHES "^> " AND expected_path STREQUAL "")
+            # Only the input is asked for.
+        elseif(line MATCHES "^> (@(MENU|LISTING)[^@]*@)$")
+            string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" piece)
+            # A piece that is missing fails the transcript and the check of the pieces
+            # (transcripts/pieces_are_the_models), but not the configure, which
+            # tools/refresh-transcripts needs before it can write the piece.
+            if(NOT DEFINED ESTRAVOLINE_PIECE_${piece})
+                message(WARNING "${source}:${line_number}: ${ESTRAVOLINE_TRANSCRIPT_PIECES} has "
+                                "no piece ${CMAKE_MATCH_1}; tools/refresh-transcripts writes it")
+            endif()
+            string(APPEND expected "${ESTRAVOLINE_PIECE_${piece}}")
         elseif(line MATCHES "^> (.*)$")
             estravoline_unescape("${CMAKE_MATCH_1}" text)
             string(APPEND expected "${text}")
@@ -160,8 +152,10 @@ function(estravoline_expand_transcript source literal input_path expected_path c
             message(FATAL_ERROR "${source}: a line that is no comment, output or input: ${line}")
         endif()
     endforeach()
-    file(WRITE ${expected_path} "${expected}")
-    file(WRITE ${expected_path}.lines "${expectation_lines}")
+    if(NOT expected_path STREQUAL "")
+        file(WRITE ${expected_path} "${expected}")
+        file(WRITE ${expected_path}.lines "${expectation_lines}")
+    endif()
     if(NOT zeros)
         file(WRITE ${input_path} "${input}")
         return()
@@ -190,8 +184,8 @@ function(estravoline_expand_transcript source literal input_path expected_path c
     endif()
 endfunction()
 
-# Run as a script (cmake -P), for tools/refresh-transcripts: expands SOURCE into INPUT and
-# EXPECTED, with the placeholders left as they are.
+# Run as a script (cmake -P), for tools/refresh-transcripts: expands the input of SOURCE into
+# INPUT, with the placeholders left as they are.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    estravoline_expand_transcript(${SOURCE} "" ${INPUT} ${EXPECTED} FALSE)
+    estravoline_expand_transcript(${SOURCE} "" ${INPUT} "" FALSE)
 endif()

@@ -184,6 +184,7 @@ struct Dialogue {
     std::string out;
     std::int32_t password = 0;
     std::vector<std::int32_t> stock = starting_stocks();
+    std::vector<std::vector<std::int32_t>> listings;
     std::string room;
     std::int32_t codes[LIST_SLOTS] = {};
     std::int32_t quantities[LIST_SLOTS] = {};
@@ -340,6 +341,7 @@ struct Dialogue {
             return;
         }
         out += plain_listing(stock);
+        listings.push_back(stock);
         out += text("\n\nStai preparando l'estravoline per la stanza:--> %s\n\n",
                     shown_name(room).c_str());
         if (!take_lines()) {
@@ -380,7 +382,7 @@ struct Dialogue {
             }
         }
         out += "\n\n\n FINE DEL PROGRAMMA\n\n";
-        return {out, chose_exit};
+        return {out, chose_exit, listings};
     }
 };
 

@@ -12,6 +12,7 @@
 struct PlainRun {
     std::string output;  // everything written on standard output
     bool waited_for_key; // the run ended on choice 0, where the program waits for a key
+    std::vector<std::vector<std::int32_t>> listings; // the stocks of each listing, as shown
 };
 
 // The dialogue for input, with password in force at the start: the menu until choice 0 or

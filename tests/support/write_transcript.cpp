@@ -4,6 +4,10 @@
 //   write_transcript RAW INPUT [COMMENTS]
 // RAW is the input as the transcript names it, placeholders and all; INPUT the same filled in,
 // which the program reads; COMMENTS a file whose leading "#" lines head the transcript.
+//   write_transcript --pieces TRANSCRIPT...
+// writes the pieces that the transcripts name, the menu and the listings, as the model writes
+// them, in the form of tests/transcripts/pieces.t.
+#include "catalogue/catalogue.h"
 #include "estravoline_config.h"
 #include "first_difference.h"
 #include "menu/menu.h"
@@ -16,6 +20,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,86 +36,143 @@ std::string read_file(const char* path) {
 struct Pieces {
     std::string menu;
     std::string listing_start; // the listing's heading, which only a listing begins with
-    std::vector<std::int32_t> stocks;
+    std::vector<std::vector<std::int32_t>> listings; // the model's stocks at each showing
+    std::size_t next_listing = 0;
 };
 
-// The listing that begins at at, if one does: its length, and the stocks that differ from those
-// at the start in the form @LISTING 10009=73@ names them.
-bool listing_at(std::string_view output, std::size_t at, const Pieces& pieces, std::size_t& length,
-                std::string& name) {
-    if (output.compare(at, pieces.listing_start.size(), pieces.listing_start) != 0) {
-        return false;
-    }
-    // Each row's stock is its seventh field; the rows begin with a line feed.
-    std::vector<std::int32_t> stocks = pieces.stocks;
-    std::size_t row = output.find('\n', at + pieces.listing_start.size());
-    for (std::size_t index = 0; index < stocks.size(); ++index) {
-        if (row == std::string_view::npos) {
-            return false;
-        }
-        std::size_t field = row;
-        for (int tab = 0; tab < 6 && field != std::string_view::npos; ++tab) {
-            field = output.find('\t', field + 1);
-        }
-        if (field == std::string_view::npos) {
-            return false;
-        }
-        stocks[index] =
-            static_cast<std::int32_t>(std::stol(std::string(output.substr(field + 1, 12))));
-        row = output.find('\n', field);
-    }
-    const std::string listing = plain_listing(stocks);
-    if (output.compare(at, listing.size(), listing) != 0) {
-        return false;
-    }
-    length = listing.size();
-    name = "@LISTING";
+// The name of the listing with stocks, as @LISTING 10009=73 30006=0@ names the stocks that
+// differ from those at the start.
+std::string listing_name(const std::vector<std::int32_t>& stocks) {
     const std::vector<std::int32_t> start = starting_stocks();
-    // Each row begins with a line feed, then the code; the first right after the heading.
-    for (std::size_t index = 0, row_at = pieces.listing_start.size(); index < stocks.size();
-         ++index, row_at = listing.find('\n', row_at + 1)) {
+    std::string name = "@LISTING";
+    for (std::size_t index = 0; index < stocks.size(); ++index) {
         if (stocks[index] != start[index]) {
-            const std::size_t code_end = listing.find('\t', row_at);
-            name += " " + listing.substr(row_at + 1, code_end - row_at - 1) + "=" +
+            name += " " + std::to_string(catalogue[index].code) + "=" +
                     std::to_string(stocks[index]);
         }
     }
-    name += "@";
+    return name + "@";
+}
+
+// The "> " lines of text: a line for each run of line feeds and the text after them.
+void write_lines(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] == '\n') {
+            ++end;
+        }
+        end = std::min(text.find('\n', end), text.size());
+        std::cout << "> " << escaped(text.substr(at, end - at)) << "\n";
+        at = end;
+    }
+}
+
+// The "> " lines of one piece of output: the menu and each listing by name, where the output
+// holds them as the model writes them, and the rest as write_lines puts it. A listing's stocks
+// are the model's at the same showing.
+void write_output(std::string_view output, Pieces& pieces) {
+    std::size_t at = 0;
+    std::size_t text_at = 0;
+    while (at < output.size()) {
+        std::string name;
+        std::size_t length = 0;
+        if (output.compare(at, pieces.menu.size(), pieces.menu) == 0) {
+            name = "@MENU@";
+            length = pieces.menu.size();
+        } else if (output.compare(at, pieces.listing_start.size(), pieces.listing_start) == 0 &&
+                   pieces.next_listing < pieces.listings.size()) {
+            const std::vector<std::int32_t>& stocks = pieces.listings[pieces.next_listing++];
+            const std::string listing = plain_listing(stocks);
+            if (output.compare(at, listing.size(), listing) == 0) {
+                name = listing_name(stocks);
+                length = listing.size();
+            }
+        }
+        if (name.empty()) {
+            // The text up to the next line feed, or the next run of them, is plain text.
+            std::size_t end = at;
+            while (end < output.size() && output[end] == '\n') {
+                ++end;
+            }
+            at = std::min(output.find('\n', end), output.size());
+            continue;
+        }
+        write_lines(output.substr(text_at, at - text_at));
+        std::cout << "> " << name << "\n";
+        at += length;
+        text_at = at;
+    }
+    write_lines(output.substr(text_at));
+}
+
+// The listing's stocks that a name such as "@LISTING 10009=73 30006=0@" gives, or false where
+// it names a code that no article has.
+bool stocks_named(const std::string& name, std::vector<std::int32_t>& stocks) {
+    stocks = starting_stocks();
+    std::istringstream changes(name.substr(std::string_view("@LISTING").size()));
+    for (std::string change; changes >> change;) {
+        if (change.back() == '@') {
+            change.pop_back();
+        }
+        const std::size_t equals = change.find('=');
+        if (equals == std::string::npos) {
+            return false;
+        }
+        const std::int32_t index = find_article(std::stoi(change.substr(0, equals)));
+        if (index < 0) {
+            return false;
+        }
+        stocks[static_cast<std::size_t>(index)] = std::stoi(change.substr(equals + 1));
+    }
     return true;
 }
 
-// The "> " lines of one piece of output: the menu and listings by name, and the rest a line for
-// each run of line feeds and the text after them.
-void write_output(std::string_view output, const Pieces& pieces) {
-    std::size_t at = 0;
-    while (at < output.size()) {
-        std::size_t length = 0;
-        std::string name;
-        if (output.compare(at, pieces.menu.size(), pieces.menu) == 0) {
-            std::cout << "> @MENU@\n";
-            at += pieces.menu.size();
-            continue;
+// The pieces that transcripts name, as the model writes them: the menu, the listing as at the
+// start, and each listing with changed stocks that one of transcripts names.
+int write_pieces(const std::vector<std::string>& transcripts, const std::string& menu) {
+    std::set<std::string> names;
+    for (const std::string& path : transcripts) {
+        std::ifstream transcript(path);
+        for (std::string line; std::getline(transcript, line);) {
+            if (line.rfind("> @LISTING ", 0) == 0) {
+                names.insert(line.substr(2));
+            }
         }
-        if (listing_at(output, at, pieces, length, name)) {
-            std::cout << "> " << name << "\n";
-            at += length;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < output.size() && output[end] == '\n') {
-            ++end;
-        }
-        end = std::min(output.find('\n', end), output.size());
-        std::cout << "> " << escaped(output.substr(at, end - at)) << "\n";
-        at = end;
     }
+    std::cout << "# The pieces that transcripts name (tests/Transcripts.cmake), as the plain "
+                 "model writes them:\n"
+                 "# the menu and the listings. tools/refresh-transcripts writes this file anew; "
+                 "each \"= @NAME@\"\n"
+                 "# line begins one.\n";
+    std::cout << "= @MENU@\n";
+    write_lines(menu);
+    std::cout << "= @LISTING@\n";
+    write_lines(plain_listing(starting_stocks()));
+    for (const std::string& name : names) {
+        std::vector<std::int32_t> stocks;
+        if (!stocks_named(name, stocks)) {
+            std::cerr << "write_transcript: no listing can be named " << name << "\n";
+            return 1;
+        }
+        std::cout << "= " << name << "\n";
+        write_lines(plain_listing(stocks));
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string closing = "\n\n\n FINE DEL PROGRAMMA\n\n";
+    std::string menu = plain_dialogue("", initial_password).output;
+    menu.resize(menu.size() - closing.size());
+    if (argc >= 2 && std::string_view(argv[1]) == "--pieces") {
+        return write_pieces(std::vector<std::string>(argv + 2, argv + argc), menu);
+    }
     if (argc < 3) {
-        std::cerr << "usage: write_transcript RAW INPUT [COMMENTS]\n";
+        std::cerr << "usage: write_transcript RAW INPUT [COMMENTS]\n"
+                     "       write_transcript --pieces TRANSCRIPT...\n";
         return 2;
     }
     const std::string raw = read_file(argv[1]);
@@ -121,12 +184,20 @@ int main(int argc, char** argv) {
         }
     }
     Pieces pieces;
-    const std::string closing = "\n\n\n FINE DEL PROGRAMMA\n\n";
-    pieces.menu = plain_dialogue("", initial_password).output;
-    pieces.menu.resize(pieces.menu.size() - closing.size());
-    pieces.stocks = starting_stocks();
-    const std::string listing = plain_listing(pieces.stocks);
-    pieces.listing_start = listing.substr(0, listing.find("\n1"));
+    pieces.menu = menu;
+    // What every listing begins with, whatever its stocks: the start of two listings whose
+    // stocks all differ.
+    std::vector<std::int32_t> other_stocks = starting_stocks();
+    for (std::int32_t& stock : other_stocks) {
+        stock = -stock - 1;
+    }
+    const std::string listing = plain_listing(starting_stocks());
+    const std::string other = plain_listing(other_stocks);
+    pieces.listing_start =
+        listing.substr(0, static_cast<std::size_t>(
+                              std::mismatch(listing.begin(), listing.end(), other.begin(), other.end()).first -
+                              listing.begin()));
+    pieces.listings = plain_dialogue(input, initial_password).listings;
 
     start_run(input, 1);
     (void)run_main_menu();
