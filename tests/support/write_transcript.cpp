@@ -47,8 +47,8 @@ std::string listing_name(const std::vector<std::int32_t>& stocks) {
     std::string name = "@LISTING";
     for (std::size_t index = 0; index < stocks.size(); ++index) {
         if (stocks[index] != start[index]) {
-            name += " " + std::to_string(catalogue[index].code) + "=" +
-                    std::to_string(stocks[index]);
+            name +=
+                " " + std::to_string(catalogue[index].code) + "=" + std::to_string(stocks[index]);
         }
     }
     return name + "@";
@@ -193,10 +193,8 @@ int main(int argc, char** argv) {
     }
     const std::string listing = plain_listing(starting_stocks());
     const std::string other = plain_listing(other_stocks);
-    pieces.listing_start =
-        listing.substr(0, static_cast<std::size_t>(
-                              std::mismatch(listing.begin(), listing.end(), other.begin(), other.end()).first -
-                              listing.begin()));
+    const auto common = std::mismatch(listing.begin(), listing.end(), other.begin(), other.end());
+    pieces.listing_start = std::string(listing.begin(), common.first);
     pieces.listings = plain_dialogue(input, initial_password).listings;
 
     start_run(input, 1);
