@@ -10,7 +10,9 @@ a few rounds of warm-up, and the best and the median of each are reported:
     both of them again with their output into a pipe that a second cat drains;
   - instructions per output byte, counted with callgrind when valgrind is installed: the
     figure that the machine's load does not move;
-  - plain_reference.c, the same dialogue written with printf and scanf;
+  - plain_reference.c, the same dialogue written with printf and scanf, as a yardstick of
+    speed only: the program's output must be the plain model's (tests/support), the one
+    other place that lays out every text, while the reference's is only reported;
   - write calls for the session, counted with strace when it is installed;
   - start-up: the first menu and out on "0", against plain_reference.c doing the same;
   - peak resident memory of the program and of plain_reference.c, for the session and the
@@ -145,6 +147,15 @@ def compile_c(source, target, static=False, defines=()):
     subprocess.run([compiler] + flags + ["-o", target, source], check=True)
 
 
+def model_program(program):
+    """The plain model of the dialogue that the build of program made beside its tests."""
+    model = os.path.join(os.path.dirname(program), "tests", "plain_model")
+    if not os.access(model, os.X_OK):
+        sys.exit("bench: no plain model at %s; give the program of a CMake build with its tests"
+                 % model)
+    return model
+
+
 def password_setting(program):
     """The password setting of the build that made program, from its generated header."""
     header = os.path.join(os.path.dirname(program), "generated", "estravoline_config.h")
@@ -217,8 +228,12 @@ def main():
         ], max(3, options.rounds // 4))
         reference_out = os.path.join(workdir, "reference.out")
         run([reference], session, reference_out)
-        with open(expected, "rb") as a, open(reference_out, "rb") as b:
+        model_out = os.path.join(workdir, "model.out")
+        run([model_program(program)], session, model_out)
+        with open(expected, "rb") as a, open(model_out, "rb") as b:
             identical = a.read() == b.read()
+        with open(expected, "rb") as a, open(reference_out, "rb") as b:
+            reference_identical = a.read() == b.read()
         start_runs = interleaved([
             ("estravoline", [program], zero),
             ("plain_reference", [reference], zero),
@@ -246,7 +261,9 @@ def main():
     plain = plain_runs["plain_reference"]
     print("session: %d lists, %d input bytes, %d output bytes; %d rounds, %d start-ups"
           % (options.lists, input_bytes, output_bytes, options.rounds, options.starts))
-    print("output identical to the printf/scanf reference: %s" % ("yes" if identical else "NO"))
+    print("output identical to the plain model's: %s" % ("yes" if identical else "NO"))
+    print("the printf/scanf reference, a yardstick only, writes the same bytes: %s"
+          % ("yes" if reference_identical else "no"))
     full = options.lists >= FULL_LISTS
     if not full:
         print("a short session: the session's targets apply to %d lists or more and are not shown"
