@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "console/console.h"
 #include "console/writer.h"
+#include "dialogue_states.h"
 #include "estravoline_config.h"
 #include "menu/menu.h"
 #include "plain_dialogue.h"
@@ -192,6 +193,44 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
             start_run(c.input, chunk);
             EXPECT_EQ(run_main_menu(), 0);
             EXPECT_TRUE(same_output(scripted_output(), expected.output));
+        }
+    }
+}
+
+// The program against the model on input, in reads of one byte and in one read: the same bytes,
+// the status 0, and a key waited for exactly where the model waits.
+void expect_as_the_model(const std::string& input) {
+    const PlainRun expected = plain_dialogue(input, initial_password);
+    for (const std::size_t chunk : {std::size_t{1}, input.size() + 1}) {
+        SCOPED_TRACE(chunk == 1 ? "reads of one byte" : "one read");
+        start_run(input, chunk);
+        EXPECT_EQ(run_main_menu(), 0);
+        EXPECT_TRUE(same_output(scripted_output(), expected.output));
+        EXPECT_EQ(scripted_key_waits() == 1, expected.waited_for_key);
+    }
+}
+
+// Every refusal and odd answer at each prompt, met after each change that the dialogue can make
+// to the password, the stock and the list, and then the menu's 0.
+TEST(DialogueState, EveryRefusalAfterEveryChangeIsTheModels) {
+    for (const NamedInput& state : changed_states(initial_password)) {
+        for (const NamedInput& probe : probes(initial_password)) {
+            SCOPED_TRACE(probe.name + ", " + state.name);
+            expect_as_the_model(state.input + probe.input + "0\n");
+        }
+    }
+}
+
+// The input ending at each prompt, after each change, on each kind of last byte: a sign, a lone
+// character, a part of a number, white space.
+TEST(DialogueState, TheInputsLastBytesAtEveryPromptAreTheModels) {
+    for (const NamedInput& state : changed_states(initial_password)) {
+        for (const NamedInput& prompt : prompts(initial_password)) {
+            for (const NamedInput& last : last_bytes()) {
+                SCOPED_TRACE(last.name + " as the last input at " + prompt.name + ", " +
+                             state.name);
+                expect_as_the_model(state.input + prompt.input + last.input);
+            }
         }
     }
 }
