@@ -1,8 +1,9 @@
 # Runs the program on one transcript and compares its whole standard output, byte for byte.
 #   PROGRAM   the executable (with EMULATOR, a ;-list, in front of it when set)
 #   INPUT     the input script, given as standard input
-#   EXPECTED  the whole expected standard output; the exit status must be 0. Beside it,
-#             EXPECTED.lines gives where each expectation of the transcript begins
+#   EXPECTED  the whole expected standard output; the exit status must be 0 and standard error
+#             empty. Beside it, EXPECTED.lines gives where each expectation of the transcript
+#             begins
 #   SOURCE    the transcript, named where a failure shows its line
 #   PIPED     when true, the input comes through a pipe instead of a redirected file
 #   ACTUAL    where to keep what the program wrote
@@ -28,7 +29,11 @@ else()
         TIMEOUT 60)
 endif()
 if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
+    message(FATAL_ERROR "${SOURCE}: exit status ${status}, expected 0\n${errors}")
+endif()
+# A whole dialogue says nothing on standard error.
+if(NOT errors STREQUAL "")
+    message(FATAL_ERROR "${SOURCE}: standard error is not empty: ${errors}")
 endif()
 
 if(WINDOWS_OUTPUT)
