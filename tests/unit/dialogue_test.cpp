@@ -197,13 +197,35 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
     }
 }
 
-// The program against the model on input, in reads of one byte and in one read: the same bytes,
-// the status 0, and a key waited for exactly where the model waits.
+// The sizes of the reads that hand input out a line at a time, as a terminal does, so that each
+// answer arrives in a read of its own and starts the input buffer.
+std::vector<std::size_t> line_reads(const std::string& input) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t at = 0; at < input.size();) {
+        const std::size_t end = std::min(input.find('\n', at), input.size() - 1) + 1;
+        sizes.push_back(end - at);
+        at = end;
+    }
+    sizes.push_back(1);
+    return sizes;
+}
+
+// The program against the model on input, in reads of one byte, of one line and as large as the
+// input buffer: the same bytes, the status 0, and a key waited for exactly where the model
+// waits.
 void expect_as_the_model(const std::string& input) {
     const PlainRun expected = plain_dialogue(input, initial_password);
-    for (const std::size_t chunk : {std::size_t{1}, input.size() + 1}) {
-        SCOPED_TRACE(chunk == 1 ? "reads of one byte" : "one read");
-        start_run(input, chunk);
+    struct Reads {
+        const char* name;
+        std::size_t chunk; // 0 for a line a read
+    };
+    for (const Reads reads : {Reads{"reads of one byte", 1}, Reads{"reads of one line", 0},
+                              Reads{"reads as large as can be", input.size() + 1}}) {
+        SCOPED_TRACE(reads.name);
+        start_run(input, reads.chunk);
+        if (reads.chunk == 0) {
+            script_chunk_sizes(line_reads(input));
+        }
         EXPECT_EQ(run_main_menu(), 0);
         EXPECT_TRUE(same_output(scripted_output(), expected.output));
         EXPECT_EQ(scripted_key_waits() == 1, expected.waited_for_key);
@@ -231,6 +253,40 @@ TEST(DialogueState, TheInputsLastBytesAtEveryPromptAreTheModels) {
                              state.name);
                 expect_as_the_model(state.input + prompt.input + last.input);
             }
+        }
+    }
+}
+
+// Each kind of answer across the input buffer's end, cut after each of its bytes: a number at
+// each prompt that takes one, a room name of one- and two-byte characters, a password, and the
+// final 0 ended by CR LF, which is taken whole before the key. Blanks, which every reader but
+// the key's skips, bring the answer to the buffer's end.
+TEST(InputBufferEdge, AnAnswerCutAtTheBuffersEndIsTheModels) {
+    constexpr std::size_t INPUT_BUFFER = std::size_t{64} * 1024; // as the reader sizes it
+    const std::string password = std::to_string(initial_password);
+    struct Case {
+        const char* note;
+        std::string before; // typed before the blanks
+        std::string answer; // cut at the buffer's end after each of its bytes
+        std::string after;  // typed after it, up to the end
+    };
+    const Case cases[] = {
+        {"a menu choice", "", "12345\n", "0\n"},
+        {"a negative menu choice", "", "-12345\n", "0\n"},
+        {"a code", "1\nB\n", "10001 ", "1\n0\n\n0\n"},
+        {"a quantity", "1\nB\n10001 ", "-13\n", "0\n\n0\n"},
+        {"a room name", "1\n", "stanza\xC3\xA0X\n", "0\n\n0\n"},
+        {"a room name at its limit", "1\n", "abcdefghijklm\xC3\xA0\n", "0\n\n0\n"},
+        {"a password", "2\n", password + "\n", "0\n"},
+        {"a new password", "3\n" + password + "\n", "-2147483648\n", "0\n"},
+        {"the final 0 ended by CR LF, then a key", "1\nB\n10001 1\n", "0\r\nK", "\n0\n"},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t cut = 1; cut < c.answer.size(); ++cut) {
+            SCOPED_TRACE(std::string(c.note) + ", cut after " + std::to_string(cut) + " bytes");
+            ASSERT_LT(c.before.size() + cut, INPUT_BUFFER);
+            const std::string blanks(INPUT_BUFFER - c.before.size() - cut, ' ');
+            expect_as_the_model(c.before + blanks + c.answer + c.after);
         }
     }
 }
