@@ -53,6 +53,9 @@ const std::vector<IntCase> INT_CASES = {
     {"leading zeros", "0000000042 ", ReadStatus::ok, 42, ' '},
     {"int32 maximum", "2147483647\n", ReadStatus::ok, INT32_MAX_VALUE, '\n'},
     {"int32 minimum", "-2147483648\n", ReadStatus::ok, INT32_MIN_VALUE, '\n'},
+    // nine digits after a sign, the most that cannot overflow, and ten that hold a small value
+    {"minus nine digits", "-999999999 ", ReadStatus::ok, -999999999, ' '},
+    {"plus ten digits", "+0000000012;", ReadStatus::ok, 12, ';'},
     // digits then letters: the number is read, the letters wait
     {"number then letters", "12abc", ReadStatus::ok, 12, 'a'},
     // the bytes just outside 0..9 end a number like any other: "0:" at the menu is choice 0
