@@ -1,6 +1,7 @@
 // The program at a pseudo-terminal under a stand-in shell, or between pipes, for the tests.
 #include "terminal_session.h"
 
+#include "first_difference.h"
 #include "hold_descriptors.h"
 
 #include <algorithm>
@@ -59,9 +60,9 @@ constexpr int STARTED = -1;
     // In the sanitizer builds the fault signals keep their default action, as in any other
     // build, instead of AddressSanitizer's report and exit.
     std::string sanitizer = "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:";
-    if (launch.hold != nullptr) {
+    if (launch.hold != Hold::none) {
         setenv("LD_PRELOAD", ESTRAVOLINE_HOOKS_LIBRARY, 1);
-        setenv("ESTRAVOLINE_TEST_HOLD", launch.hold, 1);
+        setenv("ESTRAVOLINE_TEST_HOLD", hold_name(launch.hold), 1);
         // A sanitizer's run-time library wants to be loaded first; the hooks library has none.
         sanitizer += "verify_asan_link_order=0:";
     }
@@ -102,7 +103,7 @@ void report(int fd, int kind, int value) {
             if (what != 't') {
                 kill(-job, SIGCONT);
             }
-            report(reports, JobEvent::done, 0);
+            report(reports, JobEvent::command_done, 0);
         }
         int status = 0;
         if (waitpid(job, &status, WNOHANG | WUNTRACED | WCONTINUED) != job) {
@@ -160,6 +161,28 @@ void close_fd(int& fd) {
 
 } // namespace
 
+const char* hold_name(Hold hold) {
+    switch (hold) {
+    case Hold::none:
+        return "";
+    case Hold::before_look:
+        return "before_look";
+    case Hold::after_look:
+        return "after_look";
+    case Hold::echo_off:
+        return "echo_off";
+    case Hold::answer_read:
+        return "answer_read";
+    case Hold::before_restore:
+        return "before_restore";
+    case Hold::echo_on:
+        return "echo_on";
+    case Hold::read_error:
+        return "read_error";
+    }
+    return "";
+}
+
 bool read_exactly(int fd, void* data, std::size_t size) {
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     auto* bytes = static_cast<char*>(data);
@@ -191,7 +214,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     int errors[2] = {-1, -1};
     if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(reports) != 0 ||
         pipe(commands) != 0 ||
-        (launch.hold != nullptr && (pipe(hold_report) != 0 || pipe(hold_release) != 0)) ||
+        (launch.hold != Hold::none && (pipe(hold_report) != 0 || pipe(hold_release) != 0)) ||
         ((launch.output_to_pipes || launch.output_file != nullptr) && pipe(errors) != 0) ||
         (launch.output_to_pipes && pipe(output) != 0)) {
         return AssertionFailure() << "openpty or pipe: " << std::strerror(errno);
@@ -226,7 +249,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         if (job == 0) {
             close(reports[1]);
             close(commands[0]);
-            if (launch.hold != nullptr) {
+            if (launch.hold != Hold::none) {
                 dup2(hold_report[1], HOLD_REPORT_FD);
                 dup2(hold_release[0], HOLD_RELEASE_FD);
             }
@@ -264,7 +287,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     session.from_program = controller;
     session.job_report = reports[0];
     session.shell_commands = commands[1];
-    if (launch.hold != nullptr) {
+    if (launch.hold != Hold::none) {
         close(hold_report[1]);
         close(hold_release[0]);
         session.hold_report = hold_report[0];
@@ -333,7 +356,7 @@ AssertionResult shell_command(Session& session, const std::string& command) {
     std::deque<JobEvent> meanwhile;
     JobEvent event{};
     while (next_event(session, event)) {
-        if (event.kind == JobEvent::done) {
+        if (event.kind == JobEvent::command_done) {
             session.events.insert(session.events.begin(), meanwhile.begin(), meanwhile.end());
             return AssertionSuccess();
         }
@@ -372,8 +395,9 @@ AssertionResult wait_for(Session& session, const std::string& text) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !read_more(session, left)) {
-            return AssertionFailure() << "never saw \"" << text << "\"; the screen so far:\n"
-                                      << session.seen;
+            return AssertionFailure()
+                   << "never saw \"" << escaped(text) << "\"; the screen so far, escaped:\n"
+                   << escaped(session.seen);
         }
     }
 }

@@ -19,14 +19,29 @@ constexpr auto PATIENCE = std::chrono::seconds(60);
 // How long a program that must stay waiting is watched.
 constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 
+// Where the preloaded hooks (tests/terminal/terminal_hooks.cpp) hold the program, at its first
+// read at a changed terminal, or how they fail its reads.
+enum class Hold {
+    none,
+    before_look,    // before the read's first look at the settings
+    after_look,     // right after it
+    echo_off,       // right after the change that turns echo off
+    answer_read,    // right after a read has taken bytes with echo off
+    before_restore, // right before the change that turns echo back on
+    echo_on,        // right after it
+    read_error,     // no hold: every read fails with EIO while echo is off
+};
+
+// The name that the hooks know a hold by; "" for none.
+const char* hold_name(Hold hold);
+
 // How the program is started; a test names the options it sets (Launch{.background = true}).
 struct Launch {
     std::vector<int> ignored = {};     // signals ignored from the start (nohup, trap '')
     std::vector<int> blocked = {};     // signals blocked from the start
     bool not_controlling = false;      // in a session of its own (setsid): the terminal is not
                                        // its controlling one, and has no job control for it
-    const char* hold = nullptr;        // "echo_off" or "echo_on": hold right after that change;
-                                       // "read_error": reads fail with EIO while echo is off
+    Hold hold = Hold::none;            // where to hold, or how to fail the reads
     bool background = false;           // started with "&": the shell keeps the foreground
     tcflag_t local_flags = 0;          // set on the terminal before the start (NOFLSH, TOSTOP)
     bool output_to_pipes = false;      // standard output and error are pipes, not the terminal
@@ -36,7 +51,7 @@ struct Launch {
 
 // What the stand-in shell saw of its job, in the order it happened.
 struct JobEvent {
-    enum Kind { stopped, continued, ended, done } kind; // done: a command of the test's, done
+    enum Kind { stopped, continued, ended, command_done } kind; // command_done: fg, bg or take
     int value; // the stop signal of stopped, the wait status of ended; 0 otherwise
 };
 

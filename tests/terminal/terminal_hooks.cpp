@@ -1,12 +1,20 @@
-// Preloaded into the program by the terminal tests: holds it right after one change of the
-// terminal's settings, so that a test can send a signal at that very moment, or makes its
+// Preloaded into the program by the terminal tests: holds it at one moment of its first read at
+// a changed terminal, so that a test can deliver an event at that very moment, or makes its
 // reads of the terminal fail.
 //
-// ESTRAVOLINE_TEST_HOLD names what to do: "echo_off" holds after the first call that turns echo
-// off, "echo_on" after the first that turns it back on; once that call is done, one byte is
-// written to HOLD_REPORT_FD and the program waits for one byte on HOLD_RELEASE_FD.
-// "read_error" makes every read of standard input fail with EIO while echo is off, as a read
-// of a terminal that a background job has lost fails.
+// ESTRAVOLINE_TEST_HOLD names what to do. A hold writes one byte to HOLD_REPORT_FD and waits for
+// one byte on HOLD_RELEASE_FD, once, at the first of these moments:
+//   before_look     before the read's first look at the settings (the program's first tcgetattr)
+//   after_look      right after that look
+//   echo_off        right after the change that turns echo off
+//   answer_read     right after a read of standard input has taken bytes with echo off
+//   before_restore  right before the change that turns echo back on
+//   echo_on         right after it
+// "read_error" makes every read of standard input fail with EIO while echo is off, as a read of
+// a terminal that a background job has lost fails.
+//
+// A signal that the program catches while it is held ends the wait for the release byte, as it
+// ends any call the program makes with that signal unblocked; the program then goes on at once.
 #include "hold_descriptors.h"
 
 #include <cerrno>
@@ -19,41 +27,91 @@
 namespace {
 
 bool held = false;
+bool looked = false; // the program has looked at the settings once
+
+using TcgetattrCall = int (*)(int, termios*);
+using TcsetattrCall = int (*)(int, int, const termios*);
+using ReadCall = ssize_t (*)(int, void*, size_t);
+
+TcgetattrCall real_tcgetattr() {
+    static const auto real = reinterpret_cast<TcgetattrCall>(dlsym(RTLD_NEXT, "tcgetattr"));
+    return real;
+}
+
+ReadCall real_read() {
+    static const auto real = reinterpret_cast<ReadCall>(dlsym(RTLD_NEXT, "read"));
+    return real;
+}
+
+// Whether the hold asked for is moment, not yet held.
+bool holds_at(const char* moment) {
+    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
+    return !held && hold != nullptr && std::strcmp(hold, moment) == 0;
+}
+
+// Says that the program holds, then waits for the release. A test that gets no report, or
+// cannot let go, fails on its own time limit.
+void hold_here() {
+    held = true;
+    char byte = 'h';
+    if (write(HOLD_REPORT_FD, &byte, 1) == 1) {
+        (void)real_read()(HOLD_RELEASE_FD, &byte, 1);
+    }
+}
+
+bool echo_now_off(int fd) {
+    termios now{};
+    return real_tcgetattr()(fd, &now) == 0 && (now.c_lflag & ECHO) == 0;
+}
 
 } // namespace
 
-// The C library's own declaration names its parameters with reserved names.
+// The C library's own declarations name their parameters with reserved names.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
-extern "C" int tcsetattr(int fd, int actions, const termios* settings) {
-    using Call = int (*)(int, int, const termios*);
-    static const auto real = reinterpret_cast<Call>(dlsym(RTLD_NEXT, "tcsetattr"));
-    const int result = real(fd, actions, settings);
-    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
-    if (hold != nullptr && !held) {
-        const bool echo = (settings->c_lflag & ECHO) != 0;
-        if (std::strcmp(hold, echo ? "echo_on" : "echo_off") == 0) {
-            held = true;
-            // A test that gets no report, or cannot let go, fails on its own time limit.
-            char byte = 'h';
-            if (write(HOLD_REPORT_FD, &byte, 1) == 1) {
-                const ssize_t released = read(HOLD_RELEASE_FD, &byte, 1);
-                (void)released;
-            }
-        }
+extern "C" int tcgetattr(int fd, termios* settings) {
+    const bool first = fd == STDIN_FILENO && !looked;
+    looked = looked || fd == STDIN_FILENO;
+    if (first && holds_at("before_look")) {
+        hold_here();
+    }
+    const int result = real_tcgetattr()(fd, settings);
+    if (first && holds_at("after_look")) {
+        const int error = errno;
+        hold_here();
+        errno = error;
     }
     return result;
 }
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int tcsetattr(int fd, int actions, const termios* settings) {
+    static const auto real = reinterpret_cast<TcsetattrCall>(dlsym(RTLD_NEXT, "tcsetattr"));
+    const bool echo = (settings->c_lflag & ECHO) != 0;
+    if (echo && echo_now_off(fd) && holds_at("before_restore")) {
+        hold_here();
+    }
+    const int result = real(fd, actions, settings);
+    const int error = errno;
+    if (holds_at(echo ? "echo_on" : "echo_off")) {
+        hold_here();
+    }
+    errno = error;
+    return result;
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t read(int fd, void* buffer, size_t size) {
-    using Call = ssize_t (*)(int, void*, size_t);
-    static const auto real = reinterpret_cast<Call>(dlsym(RTLD_NEXT, "read"));
     const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
-    termios now{};
     if (fd == STDIN_FILENO && hold != nullptr && std::strcmp(hold, "read_error") == 0 &&
-        tcgetattr(fd, &now) == 0 && (now.c_lflag & ECHO) == 0) {
+        echo_now_off(fd)) {
         errno = EIO;
         return -1;
     }
-    return real(fd, buffer, size);
+    const ssize_t got = real_read()(fd, buffer, size);
+    if (fd == STDIN_FILENO && got > 0 && holds_at("answer_read") && echo_now_off(fd)) {
+        const int error = errno;
+        hold_here();
+        errno = error;
+    }
+    return got;
 }

@@ -361,9 +361,9 @@ class SignalAtChangedRead : public Terminal {
   protected:
     void arrive(const SignalCase& row) {
         const ChangedRead& read = *row.read;
-        hold = row.moment == Moment::change_begins ? "echo_off"
-               : row.moment == Moment::change_ends ? "echo_on"
-                                                   : nullptr;
+        hold = row.moment == Moment::change_begins ? Hold::echo_off
+               : row.moment == Moment::change_ends ? Hold::echo_on
+                                                   : Hold::none;
         ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = hold, .local_flags = row.local_flags}));
         if (row.moment == Moment::change_begins) {
             ASSERT_TRUE(run_steps(session, {read.steps.begin(), read.steps.end() - 1}));
@@ -375,7 +375,7 @@ class SignalAtChangedRead : public Terminal {
         } else if (row.moment == Moment::waiting && !read.one_key) {
             ASSERT_TRUE(type_half_a_password());
         }
-        if (hold != nullptr) {
+        if (hold != Hold::none) {
             ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
         }
     }
@@ -387,9 +387,9 @@ class SignalAtChangedRead : public Terminal {
         } else {
             kill(session.pid, row.signal);
         }
-        if (hold != nullptr) {
+        if (hold != Hold::none) {
             ASSERT_EQ(write(session.hold_release, &held, 1), 1);
-            hold = nullptr;
+            hold = Hold::none;
         }
     }
 
@@ -407,7 +407,7 @@ class SignalAtChangedRead : public Terminal {
         ASSERT_TRUE(shell_command(session, "fg"));
     }
 
-    const char* hold = nullptr;
+    Hold hold = Hold::none;
     char held = 0;
 };
 
@@ -642,7 +642,7 @@ TEST_F(Terminal, SigstopThenFgAsksAnewWithSigcontIgnoredOrBlocked) {
 // again (held here in the restore of the settings): the continue cancels the stop, as it would
 // under the stop's default action, so the program is not left stopped, and it asks anew.
 TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
-    ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = "echo_on"}));
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = Hold::echo_on}));
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
     char held = 0;
@@ -1049,13 +1049,13 @@ TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
 TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
     const struct {
         const char* note;
-        const char* hold;
+        Hold hold;
         const char* typed;
         int status;
         std::string errors;
     } cases[] = {
-        {"Ctrl+D on an empty line", nullptr, "\x04", 0, ""},
-        {"a read error", "read_error", "1\n", 1, READ_ERROR},
+        {"Ctrl+D on an empty line", Hold::none, "\x04", 0, ""},
+        {"a read error", Hold::read_error, "1\n", 1, READ_ERROR},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.note);
