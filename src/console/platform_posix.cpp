@@ -146,6 +146,7 @@ struct SignalGuard {
     sigset_t watched;
     sigset_t mask;                // the mask before the read, put back after it
     sigset_t wait_mask;           // the same without SIGCONT, in force during the read's waits
+    bool sigttou_let_through;     // SIGTTOU was ignored or blocked before the read
     const TerminalChange* change; // what the read changes
 };
 
@@ -164,7 +165,10 @@ extern "C" void catch_signal(int signal) {
 // is not ignored, as it stays. From here on a signal is delivered only while it is unblocked,
 // and all else, restoring the terminal among it, happens on the read's own path. SIGCONT is
 // watched whatever its disposition and mask: a continue does what it does all the same, and the
-// read must see it to ask anew; its disposition and mask are put back after the read.
+// read must see it to ask anew. SIGTTOU is caught whatever its disposition, as readpassphrase(3)
+// catches it, so that the system refuses a change of the settings made from the background: a
+// stop can always come between the look at the foreground and the change. Both get their
+// disposition and mask back after the read.
 void catch_signals() {
     (void)::sigemptyset(&guard.watched);
     for_each_watched_signal([](int signal) { (void)::sigaddset(&guard.watched, signal); });
@@ -172,11 +176,18 @@ void catch_signals() {
     guard.wait_mask = guard.mask;
     (void)::sigdelset(&guard.wait_mask, SIGCONT);
     signals_caught = 0;
+    guard.sigttou_let_through = ::sigismember(&guard.mask, SIGTTOU) == 1;
     for_each_watched_signal([](int signal) {
         caught[signal] = 0;
         guard.handled[signal] = false;
-        if (::sigaction(signal, nullptr, &guard.saved[signal]) != 0 ||
-            (guard.saved[signal].sa_handler == SIG_IGN && signal != SIGCONT)) {
+        if (::sigaction(signal, nullptr, &guard.saved[signal]) != 0) {
+            return;
+        }
+        const bool ignored = guard.saved[signal].sa_handler == SIG_IGN;
+        if (signal == SIGTTOU && ignored) {
+            guard.sigttou_let_through = true;
+        }
+        if (ignored && signal != SIGCONT && signal != SIGTTOU) {
             return;
         }
         struct sigaction action {};
@@ -185,6 +196,11 @@ void catch_signals() {
         action.sa_flags = 0; // no SA_RESTART: the signal ends the wait
         guard.handled[signal] = ::sigaction(signal, &action, nullptr) == 0;
     });
+    // Where SIGTTOU let a background job's writes through, it still does during the waits;
+    // only the changes of the settings unblock it (change_settings).
+    if (guard.sigttou_let_through) {
+        (void)::sigaddset(&guard.wait_mask, SIGTTOU);
+    }
 }
 
 // Puts back what each signal did before, then the mask. A caught signal is no longer pending:
@@ -221,6 +237,11 @@ void resend_caught_signals() {
         }
     }
     caught[SIGCONT] = 0;
+    // A SIGTTOU that the program let through before was caught only because the read catches
+    // it: it refused a change from the background, and sent again it would stay pending.
+    if (guard.sigttou_let_through) {
+        caught[SIGTTOU] = 0;
+    }
     for_each_watched_signal([](int signal) {
         if (caught[signal] != 0) {
             caught[signal] = 0;
@@ -239,6 +260,20 @@ template <typename Call> auto with_signals_unblocked(Call call) {
     (void)::sigprocmask(SIG_BLOCK, &guard.watched, nullptr);
     errno = error;
     return result;
+}
+
+// Puts wanted in force with the watched signals unblocked, and SIGTTOU with them whatever the
+// mask before the read: from the background the system refuses the change then, with SIGTTOU,
+// which the read catches. True when the change was made; errno is the call's.
+bool change_settings(const termios& wanted) {
+    sigset_t mask = guard.wait_mask;
+    (void)::sigdelset(&mask, SIGTTOU);
+    (void)::sigprocmask(SIG_SETMASK, &mask, nullptr);
+    const bool made = ::tcsetattr(STDIN_FILENO, TCSANOW, &wanted) == 0;
+    const int error = errno;
+    (void)::sigprocmask(SIG_BLOCK, &guard.watched, nullptr);
+    errno = error;
+    return made;
 }
 
 // After a signal was caught during a read at a changed terminal: true when the read must stop
@@ -367,10 +402,11 @@ bool read_watching(char* buffer, std::size_t capacity, const termios& ours, Inpu
     }
 }
 
-// True where SIGTTOU was ignored or blocked from the start: a background job's change of the
-// terminal then goes through instead of stopping the job.
+// True where SIGTTOU was ignored or blocked before the read: the system would let a background
+// job's change of the settings through, but for the read catching it (change_settings), so
+// that from the background the read changes nothing in the first place.
 bool sigttou_lets_changes_through() {
-    return !guard.handled[SIGTTOU] || ::sigismember(&guard.mask, SIGTTOU) == 1;
+    return guard.sigttou_let_through;
 }
 
 // True for a job in the background of its controlling terminal.
@@ -380,15 +416,16 @@ bool in_background() {
 }
 
 // Whether this job may take back a change of the terminal's settings that it made: in the
-// foreground process group, on a terminal with no job control, or where SIGTTOU lets a
-// background job's change through.
+// foreground process group, or on a terminal with no job control. A job in the background
+// leaves the terminal to the foreground's program, whose settings they now are, also where
+// SIGTTOU would let the change through.
 bool may_change_terminal() {
-    return in_foreground() || without_job_control() || sigttou_lets_changes_through();
+    return in_foreground() || without_job_control();
 }
 
 // Takes back what change did, on top of the settings in force now, so that a change made
-// meanwhile by someone else stays. With the signals unblocked: should the job be in the
-// background after all, the call raises SIGTTOU and changes nothing.
+// meanwhile by someone else stays. Should the job be in the background after all, the call
+// raises SIGTTOU and changes nothing (change_settings).
 void restore_settings(const termios& saved, const TerminalChange& change) {
     termios now{};
     if (::tcgetattr(STDIN_FILENO, &now) != 0) {
@@ -398,7 +435,7 @@ void restore_settings(const termios& saved, const TerminalChange& change) {
     if (same_settings(restored, now)) {
         return; // nothing to take back: no call, so no change at all
     }
-    (void)with_signals_unblocked([&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &restored); });
+    (void)change_settings(restored);
 }
 
 // How long the rest of a key press may take to come after the byte before it, as terminal
@@ -497,13 +534,15 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    the change through under the shell, a job in the background changes nothing, and
         //    its read, made at once, stops it instead (SIGTTIN).
         const bool held_back = in_background() && sigttou_lets_changes_through();
-        made = !held_back && with_signals_unblocked(
-                                 [&] { return ::tcsetattr(STDIN_FILENO, TCSANOW, &changed) == 0; });
+        made = !held_back && change_settings(changed);
         if (!made || ::tcgetattr(STDIN_FILENO, &ours) != 0) {
             ours = made ? changed : now;
         }
-        // 4. A signal caught during the change ends the attempt.
-        bool going_on = !any_signal_caught() || !read_interrupted(ours);
+        // 4. A signal caught during the change ends the attempt, and so does a SIGCONT where
+        //    the settings in force do not show the change: a stop came between the change and
+        //    the look at it, and the shell put its own settings back meanwhile.
+        bool going_on = !any_signal_caught() ||
+                        ((!made || same_for(ours, changed, change)) && !read_interrupted(ours));
         // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
         //    showed it, and after every stop; not from the background where the read is to
         //    stop the job, which asks anew once in the foreground.

@@ -384,6 +384,20 @@ AssertionResult wait_for_stop(Session& session, int signal) {
     return AssertionFailure() << "the program did not stop";
 }
 
+AssertionResult wait_for_stop_or_end(Session& session, bool& stopped) {
+    JobEvent event{};
+    while (next_event(session, event)) {
+        if (event.kind == JobEvent::stopped || event.kind == JobEvent::ended) {
+            stopped = event.kind == JobEvent::stopped;
+            if (!stopped) {
+                session.events.push_front(event);
+            }
+            return AssertionSuccess();
+        }
+    }
+    return AssertionFailure() << "the program neither stopped nor ended";
+}
+
 AssertionResult wait_for(Session& session, const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     for (;;) {

@@ -95,6 +95,10 @@ testing::AssertionResult shell_command(Session& session, const std::string& comm
 // Waits until the shell reports that its job has stopped, and gives the stop signal.
 testing::AssertionResult wait_for_stop(Session& session, int signal);
 
+// Waits until the job stops, by any signal, or ends; stopped tells which. An end stays for
+// wait_for_end.
+testing::AssertionResult wait_for_stop_or_end(Session& session, bool& stopped);
+
 // Reads exactly size bytes from fd, waiting at most PATIENCE in all.
 bool read_exactly(int fd, void* data, std::size_t size);
 

@@ -3,6 +3,7 @@
 // and job control at the reads that change them, a terminal that hangs up, descriptors in
 // non-blocking mode.
 #include "estravoline_config.h"
+#include "first_difference.h"
 #include "hold_descriptors.h"
 #include "plain_text.h"
 #include "terminal_session.h"
@@ -1209,5 +1210,315 @@ TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
         }
     }
 }
+
+// Every event at every step of the hidden read and of the key wait, under every way of
+// starting: a table whose every row checks the three promises. Afterwards the settings are as
+// they were, apart from a change made from outside; nothing typed reaches the shell or the
+// screen; and the exit status is the one promised.
+
+// Where the event comes.
+enum class EventStep {
+    before_look,  // before the read's first look at the settings
+    after_look,   // right after it, before the signals are caught
+    after_change, // right after the change, before the prompt
+    waiting,      // in the wait for the answer, the prompt shown, nothing typed
+    answer_read,  // right after the answer has been read
+    at_restore,   // right before the settings are put back
+};
+
+enum class Event {
+    tstp_then_fg,          // SIGTSTP (Ctrl+Z), then fg
+    stop_then_fg,          // SIGSTOP, the shell resets its settings, then fg
+    stop_behind_other,     // SIGSTOP, a continue in the background while another program reads
+                           // hidden in the foreground, then fg
+    cont,                  // SIGCONT alone
+    change_from_elsewhere, // another program turns IXON off
+    sigint,                // SIGINT
+    hang_up,               // the terminal hangs up
+};
+
+enum class Start {
+    foreground,
+    not_controlling, // setsid: no job control
+    sigttou_ignored,
+    sigttou_blocked,
+    sigcont_ignored,
+};
+
+struct EventCase {
+    Start start;
+    EventStep step;
+    Event event;
+    const ChangedRead* read;
+};
+
+std::string name_of(const EventCase& row) {
+    const char* starts[] = {"foreground", "not_controlling", "sigttou_ignored", "sigttou_blocked",
+                            "sigcont_ignored"};
+    const char* steps[] = {"before_look", "after_look",  "after_change",
+                           "waiting",     "answer_read", "at_restore"};
+    const char* events[] = {"tstp_then_fg", "stop_then_fg",          "stop_behind_other",
+                            "cont",         "change_from_elsewhere", "sigint",
+                            "hang_up"};
+    return std::string(starts[static_cast<int>(row.start)]) + "_" +
+           steps[static_cast<int>(row.step)] + "_" + events[static_cast<int>(row.event)] + "_" +
+           (row.read->one_key ? "key_wait" : "password");
+}
+
+void PrintTo(const EventCase& row, std::ostream* out) {
+    *out << name_of(row);
+}
+
+// Every row that can arise. Those that cannot:
+// - a start in the background: the job stops at the first menu's read (SIGTTIN), before any
+//   changed read, until fg puts it in the foreground (AJobStartedInTheBackgroundStopsUntilFg);
+//   from there on it is the foreground's row;
+// - without job control, a stop behind another program: nobody is in the foreground to be
+//   behind, and fg has nothing to give;
+// - a change from elsewhere right before the restore writes the settings: between the restore's
+//   look at the settings and its write nothing can see a change, which is lost as it is with
+//   stty or any program that changes one setting;
+// - at the key wait, the answer read and its restore: the key is the whole answer, so a stop
+//   there is the stop of a program about to end, held by the rows of the password.
+std::vector<EventCase> every_event_case() {
+    std::vector<EventCase> rows;
+    for (const Start start : {Start::foreground, Start::not_controlling, Start::sigttou_ignored,
+                              Start::sigttou_blocked, Start::sigcont_ignored}) {
+        for (const EventStep step :
+             {EventStep::before_look, EventStep::after_look, EventStep::after_change,
+              EventStep::waiting, EventStep::answer_read, EventStep::at_restore}) {
+            for (const Event event :
+                 {Event::tstp_then_fg, Event::stop_then_fg, Event::stop_behind_other, Event::cont,
+                  Event::change_from_elsewhere, Event::sigint, Event::hang_up}) {
+                for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
+                    const bool taken =
+                        step == EventStep::answer_read || step == EventStep::at_restore;
+                    if ((start == Start::not_controlling && event == Event::stop_behind_other) ||
+                        (step == EventStep::at_restore && event == Event::change_from_elsewhere) ||
+                        (read->one_key && taken)) {
+                        continue;
+                    }
+                    rows.push_back({start, step, event, read});
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase> {
+  protected:
+    static Launch launch_for(const EventCase& row) {
+        Launch launch;
+        launch.not_controlling = row.start == Start::not_controlling;
+        if (row.start == Start::sigttou_ignored) {
+            launch.ignored = {SIGTTOU};
+        } else if (row.start == Start::sigcont_ignored) {
+            launch.ignored = {SIGCONT};
+        } else if (row.start == Start::sigttou_blocked) {
+            launch.blocked = {SIGTTOU};
+        }
+        const Hold holds[] = {Hold::before_look, Hold::after_look,  Hold::echo_off,
+                              Hold::none,        Hold::answer_read, Hold::before_restore};
+        launch.hold = holds[static_cast<int>(row.step)];
+        // A terminal that hangs up takes the program's output with it: that goes to a pipe.
+        launch.output_to_pipes = row.event == Event::hang_up;
+        return launch;
+    }
+
+    // The answer that the read takes: the password in force, or a key.
+    static std::string answer_of(const EventCase& row) {
+        return row.read->one_key ? "x" : PASSWORD + "\n";
+    }
+
+    // From the first menu to the step of row, held there where the step has a hold.
+    void arrive(const EventCase& row, const Launch& launch) {
+        ASSERT_TRUE(run_steps(session, {{" \t -->", row.read->one_key ? "0\n" : "2\n"}}));
+        const bool before_prompt = row.step == EventStep::before_look ||
+                                   row.step == EventStep::after_look ||
+                                   row.step == EventStep::after_change;
+        if (!before_prompt) {
+            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : "Dammi la password-->"));
+            ASSERT_TRUE(wait_for_settings(
+                session, [&](const termios& now) { return changed_for(*row.read, now); },
+                "the read's settings"));
+        }
+        if (row.step == EventStep::answer_read || row.step == EventStep::at_restore) {
+            ASSERT_TRUE(type(session, answer_of(row)));
+        }
+        if (launch.hold != Hold::none) {
+            char held = 0;
+            ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
+        }
+    }
+
+    // Lets a held program go on; one that was not held, or went on already, never reads it.
+    void release() {
+        if (session.hold_release >= 0) {
+            const char byte = 'r';
+            ASSERT_EQ(write(session.hold_release, &byte, 1), 1);
+        }
+    }
+
+    // After a stop: the shell takes the foreground back, the settings are the shell's (for
+    // SIGSTOP, which no handler sees, the shell puts them back, as bash does), nothing typed is
+    // left for it; then fg, or SIGCONT where there is no job control.
+    void stopped_then_on(const EventCase& row, int signal) {
+        ASSERT_TRUE(wait_for_stop(session, signal));
+        if (row.start != Start::not_controlling) {
+            ASSERT_TRUE(shell_command(session, "take"));
+        }
+        if (signal == SIGSTOP) {
+            ASSERT_TRUE(set_settings(session, before));
+        }
+        EXPECT_TRUE(settings_are(session, before)) << "the settings while stopped";
+        EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
+        ASSERT_NO_FATAL_FAILURE(release());
+        if (row.start == Start::not_controlling) {
+            ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+        } else {
+            ASSERT_TRUE(shell_command(session, "fg"));
+        }
+    }
+
+    // SIGSTOP; another program reads hidden in the foreground and the job is continued
+    // meanwhile: it changes nothing of the other program's settings, whether it then stops for
+    // the terminal or ends; once the other program is done, fg.
+    void stopped_behind_other() {
+        ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        termios hidden_elsewhere = before;
+        hidden_elsewhere.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ASSERT_TRUE(set_settings(session, hidden_elsewhere));
+        ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+        ASSERT_NO_FATAL_FAILURE(release());
+        bool stopped = false;
+        ASSERT_TRUE(wait_for_stop_or_end(session, stopped));
+        EXPECT_TRUE(settings_are(session, hidden_elsewhere))
+            << "the job changed the terminal from the background";
+        ASSERT_TRUE(set_settings(session, before));
+        ended_behind_other = !stopped;
+        if (stopped) {
+            ASSERT_TRUE(shell_command(session, "fg"));
+        }
+    }
+
+    bool ended_behind_other = false; // the job ended in the background, its answer read
+
+    // The dialogue goes on to its end: the answer typed where the read has not taken it yet,
+    // once its settings are in force, and for a password, the maintenance entry, then 0 and
+    // a key. The password is never on the screen: only its line break follows the last
+    // prompt.
+    void goes_on(const EventCase& row) {
+        const bool taken = row.step == EventStep::answer_read || row.step == EventStep::at_restore;
+        // The prompt comes first where it was not written yet, and again after a stop; a user
+        // types once it shows.
+        const bool prompt_to_come =
+            row.step == EventStep::before_look || row.step == EventStep::after_look ||
+            row.step == EventStep::after_change || row.event == Event::tstp_then_fg ||
+            row.event == Event::stop_then_fg || row.event == Event::stop_behind_other;
+        if (!taken && prompt_to_come) {
+            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : "Dammi la password-->"));
+        }
+        if (!taken) {
+            ASSERT_TRUE(wait_for_settings(
+                session, [&](const termios& now) { return changed_for(*row.read, now); },
+                "the read's settings again"));
+            ASSERT_TRUE(type(session, answer_of(row)));
+        }
+        if (!row.read->one_key) {
+            ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+            EXPECT_TRUE(session.seen.find(PASSWORD_PROMPT + HIDDEN_THEN_MAINTENANCE) !=
+                        std::string::npos)
+                << "the password was echoed, or its line break was not; the screen, escaped:\n"
+                << escaped(session.seen);
+            ASSERT_TRUE(wait_for(session, MENU_END));
+            ASSERT_TRUE(type(session, "0\n"));
+            ASSERT_TRUE(wait_for(session, KEY_PROMPT));
+            ASSERT_TRUE(wait_for_settings(session, single_keys, "single keys"));
+            ASSERT_TRUE(type(session, "x"));
+        }
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 0));
+        const std::size_t key_prompt = session.seen.rfind(KEY_PROMPT);
+        EXPECT_EQ(session.seen.find('x', key_prompt), std::string::npos) << "the key was echoed";
+    }
+};
+
+TEST_P(EveryEvent, KeepsTheThreePromises) {
+    const EventCase& row = GetParam();
+    const Launch launch = launch_for(row);
+    ASSERT_NO_FATAL_FAILURE(open(launch));
+    ASSERT_NO_FATAL_FAILURE(arrive(row, launch));
+    termios expected_after = before;
+    switch (row.event) {
+    case Event::tstp_then_fg:
+        ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
+        if (row.start == Start::not_controlling) {
+            // No job control: the system does not stop an orphaned group for SIGTSTP, and the
+            // read, having put the settings back, asks anew.
+            ASSERT_NO_FATAL_FAILURE(release());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(stopped_then_on(row, SIGTSTP));
+        }
+        ASSERT_NO_FATAL_FAILURE(goes_on(row));
+        break;
+    case Event::stop_then_fg:
+        ASSERT_EQ(kill(session.pid, SIGSTOP), 0);
+        ASSERT_NO_FATAL_FAILURE(stopped_then_on(row, SIGSTOP));
+        ASSERT_NO_FATAL_FAILURE(goes_on(row));
+        break;
+    case Event::stop_behind_other:
+        ASSERT_EQ(kill(session.pid, SIGSTOP), 0);
+        ASSERT_NO_FATAL_FAILURE(stopped_behind_other());
+        if (!ended_behind_other) {
+            ASSERT_NO_FATAL_FAILURE(goes_on(row));
+        } else {
+            ASSERT_TRUE(wait_for_end(session));
+            EXPECT_TRUE(exited_with(session, 0));
+        }
+        break;
+    case Event::cont:
+        ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+        ASSERT_NO_FATAL_FAILURE(release());
+        ASSERT_NO_FATAL_FAILURE(goes_on(row));
+        break;
+    case Event::change_from_elsewhere: {
+        termios now{};
+        ASSERT_TRUE(read_settings(session, now));
+        now.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ASSERT_TRUE(set_settings(session, now));
+        expected_after.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ASSERT_NO_FATAL_FAILURE(release());
+        ASSERT_NO_FATAL_FAILURE(goes_on(row));
+        break;
+    }
+    case Event::sigint:
+        ASSERT_EQ(kill(session.pid, SIGINT), 0);
+        ASSERT_NO_FATAL_FAILURE(release());
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(killed_by(session, SIGINT));
+        break;
+    case Event::hang_up:
+        // Only the program's exit can be seen once the terminal is gone: a read error at a
+        // password, read or not yet, since the menu's next read fails too; nothing at the key
+        // wait, which ends as where no key can come.
+        close(session.controller);
+        session.controller = -1;
+        session.to_program = -1;
+        ASSERT_NO_FATAL_FAILURE(release());
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, row.read->one_key ? 0 : 1));
+        EXPECT_EQ(session_errors(session), row.read->one_key ? "" : READ_ERROR);
+        return;
+    }
+    EXPECT_TRUE(settings_are(session, expected_after)) << "the settings afterwards";
+    EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, EveryEvent, testing::ValuesIn(every_event_case()),
+                         [](const testing::TestParamInfo<EventCase>& param) {
+                             return name_of(param.param);
+                         });
 
 } // namespace
