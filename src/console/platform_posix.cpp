@@ -423,6 +423,26 @@ bool may_change_terminal() {
     return in_foreground() || without_job_control();
 }
 
+// True where this job's process group is orphaned: its parent, the subshell that started it,
+// has gone or is in another session. Nobody gives such a group the foreground, and the system
+// neither stops it for the terminal nor lets it change the settings from the background.
+bool orphaned() {
+    return ::getsid(::getppid()) != ::getsid(0);
+}
+
+// For an orphaned job in the background, which nobody gives the foreground again: takes back
+// what change did where the settings in force are still the read's own (ours), so that those
+// of a program that the shell runs meanwhile stay. The system lets the change through with
+// SIGTTOU blocked, as it is outside the read's own calls.
+void restore_as_orphan(const termios& saved, const TerminalChange& change, const termios& ours) {
+    termios now{};
+    if (::tcgetattr(STDIN_FILENO, &now) != 0 || !same_for(now, ours, change)) {
+        return;
+    }
+    const termios restored = restored_settings(now, saved, change);
+    (void)::tcsetattr(STDIN_FILENO, TCSANOW, &restored);
+}
+
 // Takes back what change did, on top of the settings in force now, so that a change made
 // meanwhile by someone else stays. Should the job be in the background after all, the call
 // raises SIGTTOU and changes nothing (change_settings).
@@ -486,8 +506,9 @@ void take_rest_of_key_press(char first) {
 
 // What a read at a changed terminal found.
 enum class TerminalOutcome {
-    no_terminal, // standard input is no terminal: nothing was changed, written or read
-    hung_up,     // standard input is a terminal that has hung up
+    not_changed, // standard input is no terminal, or one that has hung up or that this job can
+                 // no longer change (an orphaned group's): nothing was read, and what a read
+                 // of standard input gives tells what there is
     answered     // got holds what the read gave
 };
 
@@ -510,7 +531,7 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    input is no terminal, nothing of this is needed.
         termios probe{};
         if (first && ::tcgetattr(STDIN_FILENO, &probe) != 0) {
-            return {errno == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
+            return {TerminalOutcome::not_changed, {}};
         }
         guard.change = &change;
         catch_signals();
@@ -520,10 +541,9 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    someone else (stty at the shell while the job was stopped) stays.
         termios now{};
         if (::tcgetattr(STDIN_FILENO, &now) != 0) {
-            const int error = errno;
             restore_signals();
             resend_caught_signals();
-            return {error == EIO ? TerminalOutcome::hung_up : TerminalOutcome::no_terminal, {}};
+            return {TerminalOutcome::not_changed, {}};
         }
         if (!made || !same_for(now, ours, change)) {
             saved = now;
@@ -535,6 +555,13 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    its read, made at once, stops it instead (SIGTTIN).
         const bool held_back = in_background() && sigttou_lets_changes_through();
         made = !held_back && change_settings(changed);
+        // A terminal that has hung up, or one that an orphaned group may not change (nobody
+        // can stop it to wait for the foreground), refuses with EIO: no attempt can change it.
+        if (!held_back && !made && errno == EIO) {
+            restore_signals();
+            resend_caught_signals();
+            return {TerminalOutcome::not_changed, {}};
+        }
         if (!made || ::tcgetattr(STDIN_FILENO, &ours) != 0) {
             ours = made ? changed : now;
         }
@@ -571,6 +598,8 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    job in the background leaves it to the foreground's program.
         if (made && may_change_terminal()) {
             restore_settings(saved, change);
+        } else if (made && orphaned()) {
+            restore_as_orphan(saved, change, ours);
         }
         // 10. Put back the signals' dispositions and the mask.
         restore_signals();

@@ -15,6 +15,7 @@
 #include <pty.h>
 #include <sstream>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -86,10 +87,19 @@ void report(int fd, int kind, int value) {
 
 // The stand-in shell, once it has started its job: it carries out the test's commands and
 // reports every stop, continuation and the end of the job, as a shell's wait would see them.
-// It ignores SIGHUP, as after disown, so that a closed terminal reaches the job alone.
-[[noreturn]] void run_shell(pid_t job, int commands, int reports) {
+// It ignores SIGHUP, as after disown, so that a closed terminal reaches the job alone. With
+// stay, it outlives the job, a subshell whose own child goes on, and takes the foreground back
+// once the job is done; it then ends when the test goes.
+[[noreturn]] void run_shell(pid_t job, int commands, int reports, bool stay) {
     report(reports, STARTED, job);
-    for (;;) {
+    for (bool job_done = false;;) {
+        if (job_done) {
+            char what = 0;
+            if (read(commands, &what, 1) != 1) {
+                _exit(0);
+            }
+            continue;
+        }
         pollfd command{commands, POLLIN, 0};
         char what = 0;
         if (poll(&command, 1, 5) > 0) {
@@ -114,8 +124,14 @@ void report(int fd, int kind, int value) {
         } else if (WIFCONTINUED(status)) {
             report(reports, JobEvent::continued, 0);
         } else {
+            if (stay) {
+                tcsetpgrp(STDIN_FILENO, getpgrp());
+            }
             report(reports, JobEvent::ended, status);
-            _exit(0);
+            if (!stay) {
+                _exit(0);
+            }
+            job_done = true;
         }
     }
 }
@@ -212,8 +228,11 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
     int hold_release[2] = {-1, -1};
     int output[2] = {-1, -1};
     int errors[2] = {-1, -1};
+    int leave[2] = {-1, -1};
+    int program_pid[2] = {-1, -1};
     if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0 || pipe(reports) != 0 ||
         pipe(commands) != 0 ||
+        (launch.parent_leaves && (pipe(leave) != 0 || pipe(program_pid) != 0)) ||
         (launch.hold != Hold::none && (pipe(hold_report) != 0 || pipe(hold_release) != 0)) ||
         ((launch.output_to_pipes || launch.output_file != nullptr) && pipe(errors) != 0) ||
         (launch.output_to_pipes && pipe(output) != 0)) {
@@ -264,6 +283,24 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
                 }
                 dup2(errors[1], STDERR_FILENO);
             }
+            if (launch.parent_leaves) {
+                // The subshell: it starts the program as the shell would, says its pid, and
+                // ends when the test says.
+                const pid_t program = fork();
+                if (program < 0) {
+                    _exit(121);
+                }
+                if (program != 0) {
+                    setpgid(program, program);
+                    if (write(program_pid[1], &program, sizeof program) != sizeof program) {
+                        _exit(120);
+                    }
+                    // Whatever the read gives, the test has said to go, or has gone.
+                    char byte = 0;
+                    const ssize_t told = read(leave[0], &byte, 1);
+                    _exit(told == 1 ? 0 : 1);
+                }
+            }
             if (launch.not_controlling) {
                 if (setsid() < 0) {
                     _exit(122);
@@ -279,7 +316,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         if (!launch.not_controlling) {
             setpgid(job, job);
         }
-        run_shell(job, commands[0], reports[1]);
+        run_shell(job, commands[0], reports[1], launch.parent_leaves);
     }
     close(reports[1]);
     close(commands[0]);
@@ -306,7 +343,40 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         return AssertionFailure() << "the stand-in shell did not start the program";
     }
     session.pid = started.value;
+    if (launch.parent_leaves) {
+        close(leave[0]);
+        close(program_pid[1]);
+        session.leave = leave[1];
+        pid_t program = -1;
+        const bool told = read_exactly(program_pid[0], &program, sizeof program);
+        close(program_pid[0]);
+        if (!told) {
+            return AssertionFailure() << "the subshell did not start the program";
+        }
+        session.pid = program;
+    }
     return AssertionSuccess();
+}
+
+AssertionResult leave_parent(Session& session) {
+    // The program, its parent gone, becomes the test process's child, so that the test can
+    // still reap it.
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        return AssertionFailure() << "prctl: " << std::strerror(errno);
+    }
+    const char byte = 'l';
+    if (write(session.leave, &byte, 1) != 1) {
+        return AssertionFailure() << "could not tell the subshell to go";
+    }
+    close_fd(session.leave);
+    JobEvent event{};
+    while (next_event(session, event)) {
+        if (event.kind == JobEvent::ended) {
+            session.orphaned = true;
+            return AssertionSuccess();
+        }
+    }
+    return AssertionFailure() << "the subshell did not end";
 }
 
 AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool nonblocking_output,
@@ -438,7 +508,7 @@ void let_typing_arrive() {
 
 AssertionResult wait_for_end(Session& session) {
     int status = 0;
-    if (session.job_report >= 0) {
+    if (session.job_report >= 0 && !session.orphaned) {
         JobEvent event{};
         while (next_event(session, event)) {
             if (event.kind == JobEvent::ended) {
@@ -562,10 +632,11 @@ void end_session(Session& session) {
     if (session.pid > 0 && session.status == -1) {
         kill(session.pid, SIGKILL);
         kill(session.pid, SIGCONT);
-        if (session.shell < 0) {
+        if (session.shell < 0 || session.orphaned) {
             waitpid(session.pid, nullptr, 0);
         }
     }
+    close_fd(session.leave);
     close_fd(session.shell_commands);
     if (session.shell > 0) {
         waitpid(session.shell, nullptr, 0);

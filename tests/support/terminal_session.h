@@ -47,6 +47,8 @@ struct Launch {
     bool output_to_pipes = false;      // standard output and error are pipes, not the terminal
     bool no_open_files = false;        // the test will allow it no open files
     const char* output_file = nullptr; // standard output this file, standard error a pipe
+    bool parent_leaves = false;        // started by a subshell of the shell's, which leaves when
+                                       // the test says (leave_parent): its group is orphaned
 };
 
 // What the stand-in shell saw of its job, in the order it happened.
@@ -69,6 +71,8 @@ struct Session {
     int shell_commands = -1;     // where the test tells the shell what to do, as fg and bg do
     int hold_report = -1;        // with a hold: where the program says it holds
     int hold_release = -1;       // with a hold: where the test lets it go
+    int leave = -1;              // with parent_leaves: where the test tells the subshell to go
+    bool orphaned = false;       // the subshell has gone; the test process reaps the program
     int status = -1;             // the wait status, once the program has ended
     std::deque<JobEvent> events; // reported by the shell, not yet looked at
     std::string seen;            // everything read so far from from_program
@@ -91,6 +95,11 @@ testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_inp
 // as a shell does once its job has stopped. Returns when the shell has done it; any other word
 // is refused, and nothing is told.
 testing::AssertionResult shell_command(Session& session, const std::string& command);
+
+// With parent_leaves: the subshell that started the program ends, the shell takes the
+// foreground back, as it does when its job (the subshell) is done, and the program's group is
+// orphaned: no stop signal stops it any more. The test process reaps it from then on.
+testing::AssertionResult leave_parent(Session& session);
 
 // Waits until the shell reports that its job has stopped, and gives the stop signal.
 testing::AssertionResult wait_for_stop(Session& session, int signal);

@@ -1211,6 +1211,23 @@ TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
     }
 }
 
+// The subshell that started the program ends while it waits at a hidden prompt, and the shell
+// takes the terminal: the program's group is orphaned, so a SIGTSTP no longer stops it, and
+// from the background every change of the terminal fails (EIO). The read puts its own change
+// back all the same, since nobody will give it the foreground again; its read from the
+// background then fails, and the program ends with the read error.
+TEST_F(Terminal, AnOrphanedReadPutsTheTerminalBack) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true, .parent_leaves = true}));
+    ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}));
+    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    ASSERT_TRUE(leave_parent(session));
+    ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 1));
+    EXPECT_EQ(session_errors(session), READ_ERROR);
+    EXPECT_TRUE(settings_are(session, before)) << "the orphaned read left its settings";
+}
+
 // Every event at every step of the hidden read and of the key wait, under every way of
 // starting: a table whose every row checks the three promises. Afterwards the settings are as
 // they were, apart from a change made from outside; nothing typed reaches the shell or the
