@@ -39,14 +39,8 @@ endif()
 if(WINDOWS_OUTPUT)
     # Every line feed went out as CR LF, and what follows the last closing line is nothing, or
     # what "pause" writes, in the system's language; then the output is compared as Linux's.
-    # file(READ) drops carriage returns, so the line ends are counted in the bytes, one
-    # "xx " a byte.
-    file(READ ${ACTUAL} hex HEX)
-    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
-    string(REGEX MATCHALL "0a " line_feeds "${bytes}")
-    string(REGEX MATCHALL "0d 0a " crlf_ends "${bytes}")
-    list(LENGTH line_feeds line_feed_count)
-    list(LENGTH crlf_ends crlf_count)
+    include(${CMAKE_CURRENT_LIST_DIR}/crlf_text.cmake)
+    count_line_ends(${ACTUAL} line_feed_count crlf_count)
     if(NOT line_feed_count EQUAL crlf_count)
         message(FATAL_ERROR "${SOURCE}: of ${line_feed_count} line feeds, only ${crlf_count} "
                             "went out as CR LF")

@@ -11,16 +11,12 @@
 #   WORK      a path to keep the outputs at, with .out and .err after it
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/crlf_text.cmake)
+
 # The text of the file at path, into out, once each line feed in it is found to follow a
-# carriage return (a failure names what otherwise); the carriage returns are left out. CMake
-# drops them where it reads text, so the line ends are counted in the bytes, one "xx " a byte.
+# carriage return (a failure names what otherwise); the carriage returns are left out.
 function(read_crlf_text path what out)
-    file(READ ${path} hex HEX)
-    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
-    string(REGEX MATCHALL "0a " line_feeds "${bytes}")
-    string(REGEX MATCHALL "0d 0a " line_ends "${bytes}")
-    list(LENGTH line_feeds line_feed_count)
-    list(LENGTH line_ends line_end_count)
+    count_line_ends(${path} line_feed_count line_end_count)
     if(NOT line_feed_count EQUAL line_end_count)
         message(SEND_ERROR "${what}: of ${line_feed_count} line feeds only ${line_end_count} "
                            "follow a carriage return")
