@@ -36,6 +36,22 @@ struct Report {
 };
 constexpr int STARTED = -1;
 
+// A forked child that cannot set itself up ends at once with a status of its own, which the
+// test's report of the program's end or of the shell's start then shows: 127 the program not
+// run, 126 no terminal, 125 no fork of the job, 124 no output file, 123 no signal mask, 122 no
+// session, 121 no fork of the program from the subshell, 120 its pid not told, 118 a
+// descriptor not put in place, 117 no process group, 116 no foreground.
+[[noreturn]] void fail_setup(int status) {
+    _exit(status);
+}
+
+// Puts from in place of to in a forked child, or ends it.
+void put_descriptor(int from, int to) {
+    if (dup2(from, to) < 0) {
+        fail_setup(118);
+    }
+}
+
 // In the child: default signal handling, as at a shell prompt, but for the signals that the
 // launch ignores; no core files from SIGQUIT; then the program.
 [[noreturn]] void exec_program(const Launch& launch) {
@@ -56,7 +72,7 @@ constexpr int STARTED = -1;
         sigaddset(&blocked, signal);
     }
     if (sigprocmask(SIG_SETMASK, &blocked, nullptr) != 0) {
-        _exit(123);
+        fail_setup(123);
     }
     // In the sanitizer builds the fault signals keep their default action, as in any other
     // build, instead of AddressSanitizer's report and exit.
@@ -75,7 +91,7 @@ constexpr int STARTED = -1;
         setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
     }
     execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
+    fail_setup(127);
 }
 
 void report(int fd, int kind, int value) {
@@ -109,11 +125,12 @@ void report(int fd, int kind, int value) {
             }
         }
         if (what == 'f' || what == 't' || what == 'b') {
-            tcsetpgrp(STDIN_FILENO, what == 'f' ? job : getpgrp());
-            if (what != 't') {
-                kill(-job, SIGCONT);
+            // The report carries the errno value of a call that failed, 0 when none did.
+            int failed = tcsetpgrp(STDIN_FILENO, what == 'f' ? job : getpgrp()) == 0 ? 0 : errno;
+            if (failed == 0 && what != 't' && kill(-job, SIGCONT) != 0) {
+                failed = errno;
             }
-            report(reports, JobEvent::command_done, 0);
+            report(reports, JobEvent::command_done, failed);
         }
         int status = 0;
         if (waitpid(job, &status, WNOHANG | WUNTRACED | WCONTINUED) != job) {
@@ -124,8 +141,8 @@ void report(int fd, int kind, int value) {
         } else if (WIFCONTINUED(status)) {
             report(reports, JobEvent::continued, 0);
         } else {
-            if (stay) {
-                tcsetpgrp(STDIN_FILENO, getpgrp());
+            if (stay && tcsetpgrp(STDIN_FILENO, getpgrp()) != 0) {
+                _exit(1); // the test sees no report of the job's end
             }
             report(reports, JobEvent::ended, status);
             if (!stay) {
@@ -259,41 +276,46 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         (void)std::signal(SIGHUP, SIG_IGN);
         (void)std::signal(SIGTTOU, SIG_IGN); // taking the foreground back from the background
         if (login_tty(terminal) != 0) {
-            _exit(126);
+            fail_setup(126);
         }
         const pid_t job = fork();
         if (job < 0) {
-            _exit(125); // no report comes: the test says that the shell did not start its job
+            fail_setup(125); // no report comes: the test says that the shell did not start its job
         }
         if (job == 0) {
             close(reports[1]);
             close(commands[0]);
             if (launch.hold != Hold::none) {
-                dup2(hold_report[1], HOLD_REPORT_FD);
-                dup2(hold_release[0], HOLD_RELEASE_FD);
+                put_descriptor(hold_report[1], HOLD_REPORT_FD);
+                put_descriptor(hold_release[0], HOLD_RELEASE_FD);
             }
             if (launch.output_to_pipes) {
-                dup2(output[1], STDOUT_FILENO);
-                dup2(errors[1], STDERR_FILENO);
+                put_descriptor(output[1], STDOUT_FILENO);
+                put_descriptor(errors[1], STDERR_FILENO);
             }
             if (launch.output_file != nullptr) {
                 const int file = ::open(launch.output_file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-                if (file < 0 || dup2(file, STDOUT_FILENO) < 0) {
-                    _exit(124);
+                if (file < 0) {
+                    fail_setup(124);
                 }
-                dup2(errors[1], STDERR_FILENO);
+                put_descriptor(file, STDOUT_FILENO);
+                put_descriptor(errors[1], STDERR_FILENO);
             }
             if (launch.parent_leaves) {
                 // The subshell: it starts the program as the shell would, says its pid, and
                 // ends when the test says.
                 const pid_t program = fork();
                 if (program < 0) {
-                    _exit(121);
+                    fail_setup(121);
                 }
                 if (program != 0) {
-                    setpgid(program, program);
+                    // Both sides make the group, as a shell does; whichever comes second finds
+                    // it made.
+                    if (setpgid(program, program) != 0 && getpgid(program) != program) {
+                        fail_setup(117);
+                    }
                     if (write(program_pid[1], &program, sizeof program) != sizeof program) {
-                        _exit(120);
+                        fail_setup(120);
                     }
                     // Whatever the read gives, the test has said to go, or has gone.
                     char byte = 0;
@@ -303,18 +325,20 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
             }
             if (launch.not_controlling) {
                 if (setsid() < 0) {
-                    _exit(122);
+                    fail_setup(122);
                 }
             } else {
-                setpgid(0, 0);
-                if (!launch.background) {
-                    tcsetpgrp(STDIN_FILENO, getpid());
+                if (setpgid(0, 0) != 0) {
+                    fail_setup(117);
+                }
+                if (!launch.background && tcsetpgrp(STDIN_FILENO, getpid()) != 0) {
+                    fail_setup(116);
                 }
             }
             exec_program(launch);
         }
-        if (!launch.not_controlling) {
-            setpgid(job, job);
+        if (!launch.not_controlling && setpgid(job, job) != 0 && getpgid(job) != job) {
+            _exit(117); // no report comes: the test says that the shell did not start its job
         }
         run_shell(job, commands[0], reports[1], launch.parent_leaves);
     }
@@ -387,20 +411,20 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool 
     if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0) {
         return AssertionFailure() << "pipe: " << std::strerror(errno);
     }
-    if (nonblocking_input) {
-        fcntl(input[0], F_SETFL, fcntl(input[0], F_GETFL) | O_NONBLOCK);
-    }
-    if (nonblocking_output) {
-        fcntl(output[1], F_SETFL, fcntl(output[1], F_GETFL) | O_NONBLOCK);
+    for (const auto& [wanted, fd] :
+         {std::pair{nonblocking_input, input[0]}, std::pair{nonblocking_output, output[1]}}) {
+        if (wanted && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+            return AssertionFailure() << "fcntl: " << std::strerror(errno);
+        }
     }
     session.pid = fork();
     if (session.pid < 0) {
         return AssertionFailure() << "fork: " << std::strerror(errno);
     }
     if (session.pid == 0) {
-        dup2(input[0], STDIN_FILENO);
-        dup2(output[1], STDOUT_FILENO);
-        dup2(errors[1], STDERR_FILENO);
+        put_descriptor(input[0], STDIN_FILENO);
+        put_descriptor(output[1], STDOUT_FILENO);
+        put_descriptor(errors[1], STDERR_FILENO);
         for (const int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) {
             close(fd);
         }
@@ -428,6 +452,10 @@ AssertionResult shell_command(Session& session, const std::string& command) {
     while (next_event(session, event)) {
         if (event.kind == JobEvent::command_done) {
             session.events.insert(session.events.begin(), meanwhile.begin(), meanwhile.end());
+            if (event.value != 0) {
+                return AssertionFailure()
+                       << "the shell's " << command << " failed: " << std::strerror(event.value);
+            }
             return AssertionSuccess();
         }
         meanwhile.push_back(event);

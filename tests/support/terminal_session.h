@@ -54,7 +54,8 @@ struct Launch {
 // What the stand-in shell saw of its job, in the order it happened.
 struct JobEvent {
     enum Kind { stopped, continued, ended, command_done } kind; // command_done: fg, bg or take
-    int value; // the stop signal of stopped, the wait status of ended; 0 otherwise
+    int value; // the stop signal of stopped, the wait status of ended, the errno value of a
+               // command that failed; 0 otherwise
 };
 
 // A running program and the ends the test talks to it through.
