@@ -57,6 +57,10 @@ constexpr SmallNumbers make_small_numbers() {
             numbers.text[entry][at - 1] = static_cast<char>('0' + rest % 10);
         }
         numbers.size[entry] = static_cast<std::uint8_t>(size);
+        for (std::size_t at = 0; at < SMALL_NUMBER_ENTRY; ++at) {
+            const std::size_t blanks = SMALL_NUMBER_ENTRY - size;
+            numbers.padded[entry][at] = at < blanks ? ' ' : numbers.text[entry][at - blanks];
+        }
     }
     return numbers;
 }

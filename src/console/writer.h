@@ -53,14 +53,16 @@ constexpr Open OPEN{};
 
 namespace writer_detail {
 
-// The numbers -999 to 999 unpadded, the sign where there is one included, each in an entry of
+// The numbers -999 to 999, the sign where there is one included, each in an entry of
 // SMALL_NUMBER_ENTRY bytes with its size beside it, so that one is put with a single copy of its
-// entry (bench/NOTES.md). The entry of number is at number + SMALL_NUMBER_MOST.
+// entry (bench/NOTES.md): unpadded, and right-aligned with blanks before it, as a field of at
+// most that many columns is written over. The entry of number is at number + SMALL_NUMBER_MOST.
 constexpr int SMALL_NUMBER_MOST = 999;
 constexpr std::size_t SMALL_NUMBER_COUNT = 2 * SMALL_NUMBER_MOST + 1;
 constexpr std::size_t SMALL_NUMBER_ENTRY = 4; // "-999"
 struct SmallNumbers {
     char text[SMALL_NUMBER_COUNT][SMALL_NUMBER_ENTRY];
+    char padded[SMALL_NUMBER_COUNT][SMALL_NUMBER_ENTRY];
     std::uint8_t size[SMALL_NUMBER_COUNT];
 };
 extern const SmallNumbers SMALL_NUMBERS;
@@ -140,11 +142,15 @@ template <int Width> bool rewrite_field(const NumberField& field, std::int64_t v
         SMALL_NUMBERS.size[entry] > columns) {
         return rewrite_any_number(field, value, Width);
     }
-    // The common case: a small number that fits the columns, after the blanks before it.
-    const std::size_t blanks = columns - SMALL_NUMBERS.size[entry];
+    // The common case: a small number that fits the columns, after the blanks before it,
+    // which its padded entry holds where the columns are no more than the entry's.
     char* const to = field.at;
-    for (std::size_t at = 0; at < columns; ++at) {
-        to[at] = at < blanks ? ' ' : SMALL_NUMBERS.text[entry][at - blanks];
+    if constexpr (columns <= SMALL_NUMBER_ENTRY) {
+        __builtin_memcpy(to, SMALL_NUMBERS.padded[entry] + SMALL_NUMBER_ENTRY - columns, columns);
+    } else {
+        __builtin_memset(to, ' ', columns - SMALL_NUMBER_ENTRY);
+        __builtin_memcpy(to + columns - SMALL_NUMBER_ENTRY, SMALL_NUMBERS.padded[entry],
+                         SMALL_NUMBER_ENTRY);
     }
     return true;
 }
