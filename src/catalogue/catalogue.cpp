@@ -125,20 +125,18 @@ static_assert(MULTIPLIER != 0, "a multiplier gives every code a bucket of its ow
 // of an empty bucket; the code beside the index spares the lookup a visit to the article.
 struct Buckets {
     std::int32_t code[BUCKET_COUNT];
-    std::int16_t index[BUCKET_COUNT];
+    std::int32_t index[BUCKET_COUNT];
 };
-static_assert(CATALOGUE_SIZE <= std::numeric_limits<std::int16_t>::max(),
-              "a bucket holds any index");
 
 constexpr Buckets make_buckets() {
     Buckets buckets{};
-    for (std::int16_t& bucket : buckets.index) {
+    for (std::int32_t& bucket : buckets.index) {
         bucket = -1;
     }
     for (int index = 0; index < CATALOGUE_SIZE; ++index) {
         const std::uint32_t bucket = bucket_of(STARTING_CATALOGUE[index].code, MULTIPLIER);
         buckets.code[bucket] = STARTING_CATALOGUE[index].code;
-        buckets.index[bucket] = static_cast<std::int16_t>(index);
+        buckets.index[bucket] = index;
     }
     return buckets;
 }
