@@ -33,6 +33,12 @@ char* reserved_end = nullptr; // the end of the space that the step being writte
     std::_Exit(EXIT_FAILURE);
 }
 
+// flush_output for a step that finds the buffer full: out of line, so that where a step is
+// written only the common case comes along, its space free (bench/NOTES.md).
+[[gnu::noinline]] void flush_full_buffer() {
+    flush_output();
+}
+
 void send(const char* data, std::size_t size) {
     const int error = platform_write_output(data, size);
     if (error != 0) {
@@ -101,7 +107,7 @@ bool rewrite_any_number(const NumberField& field, std::int64_t value, int width)
 char* reserve_output(std::size_t space) {
     assert(space <= OUTPUT_BUFFER_SIZE);
     if (static_cast<std::size_t>(output.bytes + OUTPUT_BUFFER_SIZE - pending_end) < space) {
-        flush_output();
+        flush_full_buffer();
     }
 #ifndef NDEBUG
     reserved_end = pending_end + space;
