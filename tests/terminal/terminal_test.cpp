@@ -1370,10 +1370,16 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
     }
 
     // Lets a held program go on; one that was not held, or went on already, never reads it.
+    // It comes right after the event: a signal caught just before the hold's wait began does
+    // not end that wait, and a stop keeps the byte waiting until the program goes on.
+    // A program that an event has ended has closed its end: the write then fails with EPIPE,
+    // SIGPIPE ignored in the test.
     void release() {
         if (session.hold_release >= 0) {
+            (void)std::signal(SIGPIPE, SIG_IGN);
             const char byte = 'r';
-            ASSERT_EQ(write(session.hold_release, &byte, 1), 1);
+            const ssize_t written = write(session.hold_release, &byte, 1);
+            ASSERT_TRUE(written == 1 || errno == EPIPE) << std::strerror(errno);
         }
     }
 
@@ -1381,6 +1387,7 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
     // SIGSTOP, which no handler sees, the shell puts them back, as bash does), nothing typed is
     // left for it; then fg, or SIGCONT where there is no job control.
     void stopped_then_on(const EventCase& row, int signal) {
+        ASSERT_NO_FATAL_FAILURE(release());
         ASSERT_TRUE(wait_for_stop(session, signal));
         if (row.start != Start::not_controlling) {
             ASSERT_TRUE(shell_command(session, "take"));
@@ -1390,7 +1397,6 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
         }
         EXPECT_TRUE(settings_are(session, before)) << "the settings while stopped";
         EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
-        ASSERT_NO_FATAL_FAILURE(release());
         if (row.start == Start::not_controlling) {
             ASSERT_EQ(kill(session.pid, SIGCONT), 0);
         } else {
@@ -1402,13 +1408,13 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
     // meanwhile: it changes nothing of the other program's settings, whether it then stops for
     // the terminal or ends; once the other program is done, fg.
     void stopped_behind_other() {
+        ASSERT_NO_FATAL_FAILURE(release());
         ASSERT_TRUE(wait_for_stop(session, SIGSTOP));
         ASSERT_TRUE(shell_command(session, "take"));
         termios hidden_elsewhere = before;
         hidden_elsewhere.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ASSERT_TRUE(set_settings(session, hidden_elsewhere));
         ASSERT_EQ(kill(session.pid, SIGCONT), 0);
-        ASSERT_NO_FATAL_FAILURE(release());
         bool stopped = false;
         ASSERT_TRUE(wait_for_stop_or_end(session, stopped));
         EXPECT_TRUE(settings_are(session, hidden_elsewhere))
