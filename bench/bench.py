@@ -279,11 +279,11 @@ def main():
         rows.append((measure, ours_text, yardstick_text, ratio_text, target, met))
 
     if counted is None:
-        row("instructions per output byte", "(no valgrind)", "", "", "at most 0.8", None)
+        row("instructions per output byte", "(no valgrind)", "", "", "at most 0.65", None)
     else:
         per_byte = counted / output_bytes
-        row("instructions per output byte (callgrind)", "%.3f" % per_byte, "", "", "at most 0.8",
-            per_byte <= 0.8)
+        row("instructions per output byte (callgrind)", "%.3f" % per_byte, "", "", "at most 0.65",
+            per_byte <= 0.65)
     for measure, ratio, ours_ms, floor_ms in (
             ("session to /dev/null, median ms, against cat", median(ours) / median(floor),
              median(ours) * ms, median(floor) * ms),
