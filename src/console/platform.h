@@ -31,9 +31,12 @@ InputRead platform_read_input(char* buffer, std::size_t capacity);
 //    included, first restores the terminal and drops what was typed of the secret, then has
 //    its default action; a signal ignored from the start stays ignored;
 //  - a job that is not in the foreground process group changes nothing, the restore
-//    included: it stops as a background job that wants the terminal does (SIGTTOU), or,
-//    where SIGTTOU was ignored or blocked from the start and the system would let the change
-//    through, at its read (SIGTTIN);
+//    included: SIGTTOU is caught during the read whatever its disposition, so that the system
+//    refuses a change of the settings from the background, and the job stops as a background
+//    job that wants the terminal does (SIGTTOU), or, where SIGTTOU was ignored or blocked
+//    from the start, at its read (SIGTTIN); an orphaned job, which nobody gives the
+//    foreground again, puts its own change back where it is still in force, and a terminal
+//    that refuses every change (EIO) makes the read a plain one, which fails;
 //  - a terminal that is not the program's controlling one has no job control: the read
 //    changes it and puts it back whatever the process groups;
 //  - after a stop, once the program is in the foreground again, the prompt is written again

@@ -23,11 +23,11 @@ struct TerminalChange {
                        // rest of an escape sequence, a second byte of UTF-8) is dropped
 };
 
-// A secret: typing is not echoed, but the line feed that ends it is, so the screen looks as
-// it would with the answer blanked out.
+// A secret: no echo (-ECHO), but the line feed that ends it is echoed (ECHONL), so the screen
+// looks as it would with the answer blanked out.
 constexpr TerminalChange HIDDEN_TYPING{ECHO, ECHONL, false, false};
-// The key wait: a key reaches the program as it is pressed, unechoed. ISIG stays on, so
-// Ctrl+C still ends the program.
+// The key wait: non-canonical input, one key at a time (-ICANON, VMIN 1, VTIME 0), and no echo.
+// ISIG stays on, so Ctrl+C still ends the program.
 constexpr TerminalChange SINGLE_KEYS{ICANON | ECHO, 0, true, true};
 
 termios changed_settings(termios settings, const TerminalChange& change) {
@@ -444,8 +444,7 @@ void restore_as_orphan(const termios& saved, const TerminalChange& change, const
 }
 
 // Takes back what change did, on top of the settings in force now, so that a change made
-// meanwhile by someone else stays. Should the job be in the background after all, the call
-// raises SIGTTOU and changes nothing (change_settings).
+// meanwhile by someone else stays; from the background it changes nothing (change_settings).
 void restore_settings(const termios& saved, const TerminalChange& change) {
     termios now{};
     if (::tcgetattr(STDIN_FILENO, &now) != 0) {
@@ -522,9 +521,14 @@ struct TerminalRead {
 // show_prompt says so, and at every attempt after it.
 TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::string_view prompt,
                                       bool show_prompt, const TerminalChange& change) {
-    termios saved{};   // the settings to go back to
-    termios ours{};    // the settings as the last attempt put them in force
-    bool made = false; // whether the last attempt changed the settings
+    // What one attempt leaves to the next: the settings to go back to (kept where the next
+    // attempt finds the last one's change still in force), the settings as the last attempt
+    // put them in force, and whether it changed them at all.
+    struct CarriedOver {
+        termios saved;
+        termios ours;
+        bool made;
+    } carried{};
     for (bool first = true;; first = false) {
         // 1. Block the watched signals and catch them, before the settings are looked at: a
         //    stop from here on is seen by this attempt, which then begins anew. Where standard
@@ -545,8 +549,8 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
             resend_caught_signals();
             return {TerminalOutcome::not_changed, {}};
         }
-        if (!made || !same_for(now, ours, change)) {
-            saved = now;
+        if (!carried.made || !same_for(now, carried.ours, change)) {
+            carried.saved = now;
         }
         const termios changed = changed_settings(now, change);
         // 3. Change the settings with the signals unblocked: in the background that raises
@@ -554,33 +558,35 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    the change through under the shell, a job in the background changes nothing, and
         //    its read, made at once, stops it instead (SIGTTIN).
         const bool held_back = in_background() && sigttou_lets_changes_through();
-        made = !held_back && change_settings(changed);
+        carried.made = !held_back && change_settings(changed);
         // A terminal that has hung up, or one that an orphaned group may not change (nobody
         // can stop it to wait for the foreground), refuses with EIO: no attempt can change it.
-        if (!held_back && !made && errno == EIO) {
+        if (!held_back && !carried.made && errno == EIO) {
             restore_signals();
             resend_caught_signals();
             return {TerminalOutcome::not_changed, {}};
         }
-        if (!made || ::tcgetattr(STDIN_FILENO, &ours) != 0) {
-            ours = made ? changed : now;
+        if (!carried.made || ::tcgetattr(STDIN_FILENO, &carried.ours) != 0) {
+            carried.ours = carried.made ? changed : now;
         }
         // 4. A signal caught during the change ends the attempt, and so does a SIGCONT where
         //    the settings in force do not show the change: a stop came between the change and
         //    the look at it, and the shell put its own settings back meanwhile.
-        bool going_on = !any_signal_caught() ||
-                        ((!made || same_for(ours, changed, change)) && !read_interrupted(ours));
+        bool going_on =
+            !any_signal_caught() || ((!carried.made || same_for(carried.ours, changed, change)) &&
+                                     !read_interrupted(carried.ours));
         // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
         //    showed it, and after every stop; not from the background where the read is to
         //    stop the job, which asks anew once in the foreground.
         const bool stops_at_read =
             held_back && guard.handled[SIGTTIN] && ::sigismember(&guard.mask, SIGTTIN) == 0;
         if (going_on && !stops_at_read && (show_prompt || !first)) {
-            going_on = write_prompt(prompt, ours);
+            going_on = write_prompt(prompt, carried.ours);
         }
         // 6. Wait for the answer and read it, with the signals unblocked during each wait.
         InputRead got{};
-        const bool answered = going_on && read_watching(buffer, capacity, ours, got, !held_back);
+        const bool answered =
+            going_on && read_watching(buffer, capacity, carried.ours, got, !held_back);
         // 7. Where a signal ended the read, drop what was typed but not read, so that half a
         //    password never reaches the next program that reads the terminal; only in the
         //    foreground process group, whose input it is.
@@ -596,10 +602,10 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         }
         // 9. Restore what step 3 changed, and only from where the terminal may be changed: a
         //    job in the background leaves it to the foreground's program.
-        if (made && may_change_terminal()) {
-            restore_settings(saved, change);
-        } else if (made && orphaned()) {
-            restore_as_orphan(saved, change, ours);
+        if (carried.made && may_change_terminal()) {
+            restore_settings(carried.saved, change);
+        } else if (carried.made && orphaned()) {
+            restore_as_orphan(carried.saved, change, carried.ours);
         }
         // 10. Put back the signals' dispositions and the mask.
         restore_signals();
