@@ -54,17 +54,20 @@ std::string listing_name(const std::vector<std::int32_t>& stocks) {
     return name + "@";
 }
 
-// The "> " lines of text: a line for each run of line feeds and the text after them.
+// Where the "> " line of text that begins at at ends: a run of line feeds and the text after
+// them, up to the next line feed.
+std::size_t line_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == '\n') {
+        ++at;
+    }
+    return std::min(text.find('\n', at), text.size());
+}
+
+// The "> " lines of text.
 void write_lines(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = at;
-        while (end < text.size() && text[end] == '\n') {
-            ++end;
-        }
-        end = std::min(text.find('\n', end), text.size());
+    for (std::size_t at = 0, end = 0; at < text.size(); at = end) {
+        end = line_end(text, at);
         std::cout << "> " << escaped(text.substr(at, end - at)) << "\n";
-        at = end;
     }
 }
 
@@ -90,12 +93,7 @@ void write_output(std::string_view output, Pieces& pieces) {
             }
         }
         if (name.empty()) {
-            // The text up to the next line feed, or the next run of them, is plain text.
-            std::size_t end = at;
-            while (end < output.size() && output[end] == '\n') {
-                ++end;
-            }
-            at = std::min(output.find('\n', end), output.size());
+            at = line_end(output, at); // plain text, written by write_lines
             continue;
         }
         write_lines(output.substr(text_at, at - text_at));

@@ -1447,22 +1447,20 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
             ASSERT_TRUE(wait_for_settings(
                 session, [&](const termios& now) { return changed_for(*row.read, now); },
                 "the read's settings again"));
-            ASSERT_TRUE(type(session, answer_of(row)));
         }
-        if (!row.read->one_key) {
+        if (row.read->one_key) {
+            ASSERT_NO_FATAL_FAILURE(press_the_key());
+        } else {
+            if (!taken) {
+                ASSERT_TRUE(type(session, answer_of(row)));
+            }
             ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
             EXPECT_TRUE(session.seen.find(PASSWORD_PROMPT + HIDDEN_THEN_MAINTENANCE) !=
                         std::string::npos)
                 << "the password was echoed, or its line break was not; the screen, escaped:\n"
                 << escaped(session.seen);
-            ASSERT_TRUE(wait_for(session, MENU_END));
-            ASSERT_TRUE(type(session, "0\n"));
-            ASSERT_TRUE(wait_for(session, KEY_PROMPT));
-            ASSERT_TRUE(wait_for_settings(session, single_keys, "single keys"));
-            ASSERT_TRUE(type(session, "x"));
+            ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
         }
-        ASSERT_TRUE(wait_for_end(session));
-        EXPECT_TRUE(exited_with(session, 0));
         const std::size_t key_prompt = session.seen.rfind(KEY_PROMPT);
         EXPECT_EQ(session.seen.find('x', key_prompt), std::string::npos) << "the key was echoed";
     }
@@ -1473,7 +1471,6 @@ TEST_P(EveryEvent, KeepsTheThreePromises) {
     const Launch launch = launch_for(row);
     ASSERT_NO_FATAL_FAILURE(open(launch));
     ASSERT_NO_FATAL_FAILURE(arrive(row, launch));
-    termios expected_after = before;
     switch (row.event) {
     case Event::tstp_then_fg:
         ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
@@ -1511,7 +1508,7 @@ TEST_P(EveryEvent, KeepsTheThreePromises) {
         ASSERT_TRUE(read_settings(session, now));
         now.c_iflag &= ~static_cast<tcflag_t>(IXON);
         ASSERT_TRUE(set_settings(session, now));
-        expected_after.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        before.c_iflag &= ~static_cast<tcflag_t>(IXON); // the change stays after the read
         ASSERT_NO_FATAL_FAILURE(release());
         ASSERT_NO_FATAL_FAILURE(goes_on(row));
         break;
@@ -1535,7 +1532,7 @@ TEST_P(EveryEvent, KeepsTheThreePromises) {
         EXPECT_EQ(session_errors(session), row.read->one_key ? "" : READ_ERROR);
         return;
     }
-    EXPECT_TRUE(settings_are(session, expected_after)) << "the settings afterwards";
+    EXPECT_TRUE(settings_are(session, before)) << "the settings afterwards";
     EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
 }
 
