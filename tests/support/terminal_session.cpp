@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +17,9 @@
 #include <sstream>
 #include <string_view>
 #include <sys/prctl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -528,10 +531,30 @@ AssertionResult type(Session& session, const std::string& keys) {
     return AssertionSuccess();
 }
 
-void let_typing_arrive() {
-    // A pseudo-terminal hands what is written to its controller on to the input queue a
-    // moment later, from a worker of the kernel's.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+AssertionResult let_typing_arrive(const Session& session) {
+    // A poll that finds no input makes the terminal take in what its worker still holds.
+    pollfd ready{session.terminal, POLLIN, 0};
+    if (poll(&ready, 1, 0) < 0) {
+        return AssertionFailure() << "poll of the terminal: " << std::strerror(errno);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult wait_until_taken(const Session& session) {
+    AssertionResult arrived = let_typing_arrive(session);
+    if (!arrived) {
+        return arrived;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    int queued = 0;
+    while (ioctl(session.terminal, TIOCINQ, &queued) == 0 && queued > 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (queued != 0) {
+        return AssertionFailure() << queued << " typed bytes were never read";
+    }
+    return AssertionSuccess();
 }
 
 AssertionResult wait_for_end(Session& session) {
@@ -615,13 +638,83 @@ bool still_running(const Session& session) {
     return waitpid(session.pid, &status, WNOHANG) == 0;
 }
 
-bool is_stopped(pid_t pid) {
+namespace {
+
+// The state letter of process pid as /proc/PID/stat shows it (R, S, T, Z...); 0 once it is gone.
+char process_state(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
     // The state follows the command's name, which stands in parentheses.
     const std::size_t name_end = line.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'T';
+    return name_end != std::string::npos && name_end + 2 < line.size() ? line[name_end + 2] : 0;
+}
+
+// Whether the process pid, asleep, is in a system call that waits for the outside. Where the
+// system does not show the call (/proc/PID/syscall), sleeping is taken for waiting.
+bool in_a_wait(pid_t pid) {
+    std::ifstream shown("/proc/" + std::to_string(pid) + "/syscall");
+    long call = -1;
+    if (!(shown >> call)) {
+        return !shown.is_open();
+    }
+    for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write},
+                               long{SYS_pselect6}}) {
+        if (call == waiting) {
+            return true;
+        }
+    }
+#ifdef SYS_poll
+    return call == SYS_poll; // where the C library's poll(2) is a call of its own
+#else
+    return false;
+#endif
+}
+
+// The mask of a line "Name:\thex" of /proc/PID/status, 0 where there is none.
+std::uint64_t status_mask(pid_t pid, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, name.size() + 1, name + ":") == 0) {
+            return std::stoull(line.substr(name.size() + 1), nullptr, 16);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+AssertionResult wait_until_idle(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (;;) {
+        const char state = process_state(pid);
+        if (state == 0 || state == 'Z' || (state == 'S' && in_a_wait(pid))) {
+            return AssertionSuccess();
+        }
+        if (state == 'T') {
+            return AssertionFailure() << "the program is stopped";
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return AssertionFailure() << "the program never waited; its state: " << state;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+AssertionResult wait_until_delivered(pid_t pid, int signal) {
+    const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (((status_mask(pid, "ShdPnd") | status_mask(pid, "SigPnd")) & bit) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return AssertionFailure() << strsignal(signal) << " stayed pending";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return AssertionSuccess();
+}
+
+bool is_stopped(pid_t pid) {
+    return process_state(pid) == 'T';
 }
 
 long processor_ticks(pid_t pid) {
@@ -739,6 +832,10 @@ AssertionResult settings_have(const Session& session, const SettingsTest& wanted
 }
 
 AssertionResult unread_is(const Session& session, const std::string& expected) {
+    AssertionResult arrived = let_typing_arrive(session);
+    if (!arrived) {
+        return arrived;
+    }
     // A line not yet ended is no input in canonical mode: the queue is read byte by byte.
     termios was{};
     AssertionResult read = read_settings(session, was);

@@ -120,8 +120,21 @@ void read_for_a_while(Session& session);
 
 testing::AssertionResult type(Session& session, const std::string& keys);
 
-// Gives a terminal the moment it takes to pass typed bytes on to its input queue.
-void let_typing_arrive();
+// Makes what was typed so far arrive in the terminal's input queue: a pseudo-terminal hands
+// what its controlling side gets on to the queue from a worker of the kernel's, and a poll(2)
+// of the terminal's own side waits for that worker.
+testing::AssertionResult let_typing_arrive(const Session& session);
+
+// Waits until the program has read all that was typed: the input queue holds nothing it may
+// read (in canonical mode, a line not yet ended is no input yet, and does not count).
+testing::AssertionResult wait_until_taken(const Session& session);
+
+// Waits until the process pid sleeps in a system call that waits for the outside (poll, read,
+// write), or has ended: a signal sent then meets it in that wait. A stopped one fails at once.
+testing::AssertionResult wait_until_idle(pid_t pid);
+
+// Waits until signal, sent to the process pid, is no longer pending: a handler has taken it.
+testing::AssertionResult wait_until_delivered(pid_t pid, int signal);
 
 // Waits for the program to end and keeps its wait status in session.status.
 testing::AssertionResult wait_for_end(Session& session);

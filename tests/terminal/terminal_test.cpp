@@ -226,7 +226,7 @@ TEST_F(Terminal, EveryPromptIsShownBeforeTheProgramWaitsThenOneKeyEndsIt) {
     ASSERT_TRUE(read_settings(session, waiting));
     EXPECT_TRUE(single_keys(waiting));
     EXPECT_NE(waiting.c_lflag & ISIG, 0U);
-    std::this_thread::sleep_for(STILL_WAITING);
+    ASSERT_TRUE(wait_until_idle(session.pid));
     EXPECT_TRUE(still_running(session)) << "the program did not wait for a key";
 
     ASSERT_NO_FATAL_FAILURE(press_the_key()); // one key, no Enter
@@ -396,8 +396,7 @@ class SignalAtChangedRead : public Terminal {
 
     testing::AssertionResult type_half_a_password() {
         testing::AssertionResult typed = type(session, HALF_TYPED);
-        let_typing_arrive();
-        return typed;
+        return typed ? let_typing_arrive(session) : typed;
     }
 
     // Stopped by the signal: the terminal is as before, nothing typed is left for the shell,
@@ -520,11 +519,10 @@ TEST_F(Terminal, BgAfterCtrlZStopsTheJobUntilFgWithoutTouchingTheTerminal) {
         const std::string typed_ahead = "echo typed ";
         const std::string command = typed_ahead + "to the shell\n";
         ASSERT_TRUE(type(session, typed_ahead));
-        let_typing_arrive();
+        ASSERT_TRUE(let_typing_arrive(session));
         ASSERT_TRUE(shell_command(session, "bg"));
         ASSERT_TRUE(wait_for_stop(session, SIGTTOU)) << "the job did not stop for tty output";
         ASSERT_TRUE(type(session, command.substr(typed_ahead.size())));
-        let_typing_arrive();
         EXPECT_TRUE(still_running(session));
         EXPECT_TRUE(settings_are(session, before))
             << "the job changed the terminal from the background";
@@ -649,12 +647,11 @@ TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
     char held = 0;
     ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
     ASSERT_EQ(kill(session.pid, SIGCONT), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the continue is caught
-    ASSERT_EQ(write(session.hold_release, &held, 1), 1);
-    std::this_thread::sleep_for(STILL_WAITING);
-    const bool stopped = is_stopped(session.pid);
-    EXPECT_FALSE(stopped) << "a stop outlived the continue after it";
-    if (stopped) {
+    // The handler takes the continue, which ends the hold, as any caught signal does.
+    ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
+    const testing::AssertionResult waiting = wait_until_idle(session.pid);
+    EXPECT_TRUE(waiting) << "a stop outlived the continue after it";
+    if (!waiting) {
         ASSERT_EQ(kill(session.pid, SIGCONT), 0); // so that the rest of the test still runs
     }
     ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
@@ -710,7 +707,7 @@ TEST_F(Terminal, DigitsSentBeforeAStopDoNotCountAfterTheReadAsksAnew) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_TRUE(type(session, PASSWORD.substr(0, PASSWORD.size() / 2) + "\x04"));
-    let_typing_arrive();
+    ASSERT_TRUE(wait_until_taken(session)) << "the digits never reached the program";
     ASSERT_TRUE(type(session, "\x1a"));
     ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
     ASSERT_TRUE(shell_command(session, "fg"));
@@ -759,7 +756,7 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
         const std::size_t half = PASSWORD.size() / 2;
         if (!read->one_key) {
             ASSERT_TRUE(type(session, PASSWORD.substr(0, half)));
-            let_typing_arrive();
+            ASSERT_TRUE(let_typing_arrive(session));
         }
         if (unrelated_change) {
             termios now{};
@@ -813,7 +810,7 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
         close(filler);
         ASSERT_TRUE(type(session, "2\n"));
         ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
-        std::this_thread::sleep_for(STILL_WAITING); // into the write, which the full pipe holds
+        ASSERT_TRUE(wait_until_idle(session.pid)); // in the write, which the full pipe holds
         if (row.typed != nullptr) {
             ASSERT_TRUE(type(session, row.typed));
         } else {
@@ -859,7 +856,7 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
         SCOPED_TRACE(place.note);
         ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
         ASSERT_TRUE(run_steps(session, place.steps));
-        std::this_thread::sleep_for(STILL_WAITING); // into the wait
+        ASSERT_TRUE(wait_until_idle(session.pid));
         if (place.stopped) {
             ASSERT_TRUE(type(session, "\x1a"));
             ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
@@ -1002,8 +999,9 @@ TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeWaitsThenArrivesWhole) {
               0);
     ASSERT_TRUE(type(session, "2\n"));
     ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    ASSERT_TRUE(wait_until_idle(session.pid)); // the prompt waits for room
     const long ticks = processor_ticks(session.pid);
-    std::this_thread::sleep_for(STILL_WAITING); // the prompt waits for room
+    std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
     EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the prompt spins on a full pipe";
     ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
     const std::string prompt = "\n\n\n\t Dammi la password-->";
@@ -1033,8 +1031,9 @@ TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
     ASSERT_TRUE(limit_file_size(session.pid, menu.size()));
     ASSERT_TRUE(type(session, "2\n"));
     ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+    ASSERT_TRUE(wait_until_idle(session.pid));
     const long ticks = processor_ticks(session.pid);
-    std::this_thread::sleep_for(STILL_WAITING);
+    std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
     EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the failed prompt spins";
     ASSERT_TRUE(type(session, PASSWORD + "\n"));
     ASSERT_TRUE(wait_for_end(session));
@@ -1078,19 +1077,20 @@ class Pipes : public testing::Test {
         end_session(session);
     }
 
-    // Runs the whole of input through the program, the input given in pieces with a pause
-    // before each and the output read only after a pause, and keeps what it wrote in output.
+    // Runs the whole of input through the program, each piece of input given only once the
+    // program waits, and the output read only once it waits again or has ended, and keeps what
+    // it wrote in output.
     void run(const std::vector<std::string>& pieces, bool nonblocking_input,
              bool nonblocking_output, std::string& output) {
         end_session(session);
         ASSERT_TRUE(start_with_pipes(session, nonblocking_input, nonblocking_output));
         for (const std::string& piece : pieces) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_TRUE(wait_until_idle(session.pid));
             ASSERT_TRUE(type(session, piece));
         }
         close(session.to_program);
         session.to_program = -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(wait_until_idle(session.pid));
         output = rest_of_session(session);
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
@@ -1177,8 +1177,9 @@ TEST_F(Pipes, ASlowlyDrainedNonBlockingOutputGetsEveryByteOnce) {
 TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
     ASSERT_TRUE(start_with_pipes(session, true, false, Launch{.no_open_files = true}));
     ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
+    ASSERT_TRUE(wait_until_idle(session.pid));
     const long before = processor_ticks(session.pid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
     EXPECT_LE(processor_ticks(session.pid) - before, 5) << "the wait spins";
     ASSERT_TRUE(allow_no_open_files(session.pid));
     ASSERT_TRUE(type(session, "1\n")); // wakes the wait; the next one fails
