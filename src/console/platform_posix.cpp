@@ -402,6 +402,15 @@ bool read_watching(char* buffer, std::size_t capacity, const termios& ours, Inpu
     }
 }
 
+// Waits with the watched signals unblocked until one of them is caught: for a job in the
+// background that the terminal can stop neither at a change nor at a read, fg's SIGCONT ends
+// the wait, and so does any signal that ends or stops the job.
+void wait_for_a_signal() {
+    while (!any_signal_caught()) {
+        (void)::sigsuspend(&guard.wait_mask);
+    }
+}
+
 // True where SIGTTOU was ignored or blocked before the read: the system would let a background
 // job's change of the settings through, but for the read catching it (change_settings), so
 // that from the background the read changes nothing in the first place.
@@ -430,11 +439,28 @@ bool orphaned() {
     return ::getsid(::getppid()) != ::getsid(0);
 }
 
-// For an orphaned job in the background, which nobody gives the foreground again: takes back
-// what change did where the settings in force are still the read's own (ours), so that those
-// of a program that the shell runs meanwhile stay. The system lets the change through with
-// SIGTTOU blocked, as it is outside the read's own calls.
-void restore_as_orphan(const termios& saved, const TerminalChange& change, const termios& ours) {
+// True where the signals caught will stop the job once sent again: a stop signal that no later
+// SIGCONT cancels, in a group that the system stops (not an orphaned one).
+bool stop_to_come() {
+    const std::sig_atomic_t continued = caught[SIGCONT];
+    for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        const bool cancelled = continued != 0 && caught[signal] < continued;
+        const bool resent = signal != SIGTTOU || !guard.sigttou_let_through;
+        if (caught[signal] != 0 && !cancelled && resent) {
+            return !orphaned();
+        }
+    }
+    return false;
+}
+
+// For a job in the background whose read is over for good (an orphaned one, which nobody
+// gives the foreground again, or one that ends): takes back what change did where the
+// settings in force are still the read's own (ours), so that those of a program that the
+// shell runs meanwhile stay. The system lets the change through with SIGTTOU blocked, as it
+// is outside the read's own calls. A job that is to stop leaves the terminal alone: the shell
+// puts its own settings in force, and fg brings the job back to its read.
+void restore_where_still_ours(const termios& saved, const TerminalChange& change,
+                              const termios& ours) {
     termios now{};
     if (::tcgetattr(STDIN_FILENO, &now) != 0 || !same_for(now, ours, change)) {
         return;
@@ -566,27 +592,37 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
             resend_caught_signals();
             return {TerminalOutcome::not_changed, {}};
         }
-        if (!carried.made || ::tcgetattr(STDIN_FILENO, &carried.ours) != 0) {
-            carried.ours = carried.made ? changed : now;
-        }
+        // The settings as the system put them in force are the read's own; where the look
+        // shows something else, a stop came between the change and the look, and what is in
+        // force is someone else's.
+        termios looked{};
+        const bool change_shown = carried.made && ::tcgetattr(STDIN_FILENO, &looked) == 0 &&
+                                  same_for(looked, changed, change);
+        carried.ours = change_shown ? looked : carried.made ? changed : now;
         // 4. A signal caught during the change ends the attempt, and so does a SIGCONT where
-        //    the settings in force do not show the change: a stop came between the change and
-        //    the look at it, and the shell put its own settings back meanwhile.
-        bool going_on =
-            !any_signal_caught() || ((!carried.made || same_for(carried.ours, changed, change)) &&
-                                     !read_interrupted(carried.ours));
+        //    the settings in force do not show the change: the shell put its own settings
+        //    back while the job was stopped.
+        bool going_on = !any_signal_caught() ||
+                        ((!carried.made || change_shown) && !read_interrupted(carried.ours));
         // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
-        //    showed it, and after every stop; not from the background where the read is to
-        //    stop the job, which asks anew once in the foreground.
-        const bool stops_at_read =
-            held_back && guard.handled[SIGTTIN] && ::sigismember(&guard.mask, SIGTTIN) == 0;
-        if (going_on && !stops_at_read && (show_prompt || !first)) {
+        //    showed it, and after every stop; not from the background, where the job waits
+        //    for the foreground, and the attempt after it asks anew.
+        if (going_on && !held_back && (show_prompt || !first)) {
             going_on = write_prompt(prompt, carried.ours);
         }
         // 6. Wait for the answer and read it, with the signals unblocked during each wait.
+        //    From the background the read is made at once, and the terminal stops the job
+        //    (SIGTTIN); where SIGTTIN cannot stop it either (ignored or blocked from the start),
+        //    the job waits for a signal instead, fg's SIGCONT among them.
+        const bool read_stops_job =
+            guard.handled[SIGTTIN] && ::sigismember(&guard.mask, SIGTTIN) == 0;
         InputRead got{};
-        const bool answered =
-            going_on && read_watching(buffer, capacity, carried.ours, got, !held_back);
+        bool answered = false;
+        if (going_on && held_back && !read_stops_job) {
+            wait_for_a_signal();
+        } else if (going_on) {
+            answered = read_watching(buffer, capacity, carried.ours, got, !held_back);
+        }
         // 7. Where a signal ended the read, drop what was typed but not read, so that half a
         //    password never reaches the next program that reads the terminal; only in the
         //    foreground process group, whose input it is.
@@ -600,12 +636,13 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
             take_rest_of_key_press(buffer[0]);
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
-        // 9. Restore what step 3 changed, and only from where the terminal may be changed: a
-        //    job in the background leaves it to the foreground's program.
+        // 9. Restore what step 3 changed where the terminal may be changed; from the
+        //    background, only where the read is over for good and its settings are still in
+        //    force.
         if (carried.made && may_change_terminal()) {
             restore_settings(carried.saved, change);
-        } else if (carried.made && orphaned()) {
-            restore_as_orphan(carried.saved, change, carried.ours);
+        } else if (carried.made && !stop_to_come()) {
+            restore_where_still_ours(carried.saved, change, carried.ours);
         }
         // 10. Put back the signals' dispositions and the mask.
         restore_signals();
