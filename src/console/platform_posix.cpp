@@ -220,6 +220,18 @@ void restore_signals() {
     (void)::sigprocmask(SIG_SETMASK, &guard.mask, nullptr);
 }
 
+// True where a watched signal has come and waits, blocked, to be caught: since the signals
+// were blocked, the job may have been stopped and continued (a SIGCONT waits then).
+bool any_signal_pending() {
+    sigset_t pending{};
+    if (::sigpending(&pending) != 0) {
+        return false;
+    }
+    bool any = false;
+    for_each_watched_signal([&](int signal) { any = any || ::sigismember(&pending, signal) == 1; });
+    return any;
+}
+
 bool any_signal_caught() {
     bool any = false;
     for_each_watched_signal([&](int signal) { any = any || caught[signal] != 0; });
@@ -559,8 +571,7 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         // 1. Block the watched signals and catch them, before the settings are looked at: a
         //    stop from here on is seen by this attempt, which then begins anew. Where standard
         //    input is no terminal, nothing of this is needed.
-        termios probe{};
-        if (first && ::tcgetattr(STDIN_FILENO, &probe) != 0) {
+        if (first && ::isatty(STDIN_FILENO) == 0) {
             return {TerminalOutcome::not_changed, {}};
         }
         guard.change = &change;
@@ -583,11 +594,14 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         //    SIGTTOU, and the job stops before it has changed anything. Where SIGTTOU would let
         //    the change through under the shell, a job in the background changes nothing, and
         //    its read, made at once, stops it instead (SIGTTIN).
+        //    A signal that came since the look ends the attempt before the change: after a stop
+        //    the settings looked at may no longer be those in force (stty at the shell).
         const bool held_back = in_background() && sigttou_lets_changes_through();
-        carried.made = !held_back && change_settings(changed);
+        const bool signalled = any_signal_pending();
+        carried.made = !held_back && !signalled && change_settings(changed);
         // A terminal that has hung up, or one that an orphaned group may not change (nobody
         // can stop it to wait for the foreground), refuses with EIO: no attempt can change it.
-        if (!held_back && !carried.made && errno == EIO) {
+        if (!held_back && !signalled && !carried.made && errno == EIO) {
             restore_signals();
             resend_caught_signals();
             return {TerminalOutcome::not_changed, {}};
@@ -602,8 +616,8 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         // 4. A signal caught during the change ends the attempt, and so does a SIGCONT where
         //    the settings in force do not show the change: the shell put its own settings
         //    back while the job was stopped.
-        bool going_on = !any_signal_caught() ||
-                        ((!carried.made || change_shown) && !read_interrupted(carried.ours));
+        bool going_on = !signalled && (!any_signal_caught() || ((held_back || change_shown) &&
+                                                                !read_interrupted(carried.ours)));
         // 5. Write the prompt: at the first attempt unless an earlier read of the same answer
         //    showed it, and after every stop; not from the background, where the job waits
         //    for the foreground, and the attempt after it asks anew.

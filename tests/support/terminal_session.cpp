@@ -213,8 +213,14 @@ const char* hold_name(Hold hold) {
         return "before_restore";
     case Hold::echo_on:
         return "echo_on";
+    case Hold::prompt_written:
+        return "prompt_written";
     case Hold::read_error:
         return "read_error";
+    case Hold::change_refused:
+        return "change_refused";
+    case Hold::short_writes:
+        return "short_writes";
     }
     return "";
 }
@@ -624,15 +630,16 @@ std::string session_errors(Session& session) {
     return errors;
 }
 
-bool still_running(const Session& session) {
+bool still_running(Session& session) {
     if (session.job_report >= 0) {
-        if (!session.events.empty()) {
-            return std::none_of(
-                session.events.begin(), session.events.end(),
-                [](const JobEvent& event) { return event.kind == JobEvent::ended; });
-        }
+        // What the shell has reported so far is set aside for the test's later waits.
         pollfd reported{session.job_report, POLLIN, 0};
-        return poll(&reported, 1, 0) == 0; // the shell has reported nothing new
+        Report got{};
+        while (poll(&reported, 1, 0) > 0 && read_exactly(session.job_report, &got, sizeof got)) {
+            session.events.push_back(JobEvent{static_cast<JobEvent::Kind>(got.kind), got.value});
+        }
+        return std::none_of(session.events.begin(), session.events.end(),
+                            [](const JobEvent& event) { return event.kind == JobEvent::ended; });
     }
     int status = 0;
     return waitpid(session.pid, &status, WNOHANG) == 0;
@@ -659,7 +666,7 @@ bool in_a_wait(pid_t pid) {
         return !shown.is_open();
     }
     for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write},
-                               long{SYS_pselect6}}) {
+                               long{SYS_pselect6}, long{SYS_rt_sigsuspend}}) {
         if (call == waiting) {
             return true;
         }

@@ -20,16 +20,19 @@ constexpr auto PATIENCE = std::chrono::seconds(60);
 constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
 
 // Where the preloaded hooks (tests/terminal/terminal_hooks.cpp) hold the program, at its first
-// read at a changed terminal, or how they fail its reads.
+// read at a changed terminal, or how they make its calls fail or fall short.
 enum class Hold {
     none,
     before_look,    // before the read's first look at the settings
     after_look,     // right after it
     echo_off,       // right after the change that turns echo off
+    prompt_written, // right after the first write with echo off: the prompt, before the wait
     answer_read,    // right after a read has taken bytes with echo off
     before_restore, // right before the change that turns echo back on
     echo_on,        // right after it
     read_error,     // no hold: every read fails with EIO while echo is off
+    change_refused, // no hold: every change that turns echo off fails with EIO
+    short_writes,   // no hold: standard output takes at most 5 bytes per write
 };
 
 // The name that the hooks know a hold by; "" for none.
@@ -130,7 +133,7 @@ testing::AssertionResult let_typing_arrive(const Session& session);
 testing::AssertionResult wait_until_taken(const Session& session);
 
 // Waits until the process pid sleeps in a system call that waits for the outside (poll, read,
-// write), or has ended: a signal sent then meets it in that wait. A stopped one fails at once.
+// write, sigsuspend), or has ended: a signal sent then meets it in that wait. A stopped one fails at once.
 testing::AssertionResult wait_until_idle(pid_t pid);
 
 // Waits until signal, sent to the process pid, is no longer pending: a handler has taken it.
@@ -150,7 +153,9 @@ std::string rest_of_session(Session& session);
 // output_to_pipes).
 std::string session_errors(Session& session);
 
-bool still_running(const Session& session);
+// Whether the program has not ended yet; what the shell reported meanwhile stays for the
+// waits that follow.
+bool still_running(Session& session);
 
 // Whether the process pid is stopped, as /proc/PID/stat shows it.
 bool is_stopped(pid_t pid);

@@ -7,11 +7,16 @@
 //   before_look     before the read's first look at the settings (the program's first tcgetattr)
 //   after_look      right after that look
 //   echo_off        right after the change that turns echo off
+//   prompt_written  right after the first write to standard output with echo off (the prompt)
 //   answer_read     right after a read of standard input has taken bytes with echo off
 //   before_restore  right before the change that turns echo back on
 //   echo_on         right after it
-// "read_error" makes every read of standard input fail with EIO while echo is off, as a read of
-// a terminal that a background job has lost fails.
+// Others hold nowhere but change what the calls do:
+//   read_error      every read of standard input fails with EIO while echo is off, as a read
+//                   of a terminal that a background job has lost fails
+//   change_refused  every change that turns echo off fails with EIO, as a change from an
+//                   orphaned group's background fails
+//   short_writes    standard output takes at most 5 bytes per write, as a slow device may
 //
 // A signal that the program catches while it is held ends the wait for the release byte, as it
 // ends any call the program makes with that signal unblocked; the program then goes on at once.
@@ -32,6 +37,7 @@ bool looked = false; // the program has looked at the settings once
 using TcgetattrCall = int (*)(int, termios*);
 using TcsetattrCall = int (*)(int, int, const termios*);
 using ReadCall = ssize_t (*)(int, void*, size_t);
+using WriteCall = ssize_t (*)(int, const void*, size_t);
 
 TcgetattrCall real_tcgetattr() {
     static const auto real = reinterpret_cast<TcgetattrCall>(dlsym(RTLD_NEXT, "tcgetattr"));
@@ -43,10 +49,15 @@ ReadCall real_read() {
     return real;
 }
 
+// Whether the test asked for what, a hold or a change of what the calls do.
+bool asked_for(const char* what) {
+    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
+    return hold != nullptr && std::strcmp(hold, what) == 0;
+}
+
 // Whether the hold asked for is moment, not yet held.
 bool holds_at(const char* moment) {
-    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
-    return !held && hold != nullptr && std::strcmp(hold, moment) == 0;
+    return !held && asked_for(moment);
 }
 
 // Says that the program holds, then waits for the release. A test that gets no report, or
@@ -90,6 +101,10 @@ extern "C" int tcsetattr(int fd, int actions, const termios* settings) {
     if (echo && echo_now_off(fd) && holds_at("before_restore")) {
         hold_here();
     }
+    if (!echo && asked_for("change_refused")) {
+        errno = EIO;
+        return -1;
+    }
     const int result = real(fd, actions, settings);
     const int error = errno;
     if (holds_at(echo ? "echo_on" : "echo_off")) {
@@ -101,9 +116,7 @@ extern "C" int tcsetattr(int fd, int actions, const termios* settings) {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t read(int fd, void* buffer, size_t size) {
-    const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
-    if (fd == STDIN_FILENO && hold != nullptr && std::strcmp(hold, "read_error") == 0 &&
-        echo_now_off(fd)) {
+    if (fd == STDIN_FILENO && asked_for("read_error") && echo_now_off(fd)) {
         errno = EIO;
         return -1;
     }
@@ -114,4 +127,20 @@ extern "C" ssize_t read(int fd, void* buffer, size_t size) {
         errno = error;
     }
     return got;
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    static const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, "write"));
+    if (fd == STDOUT_FILENO && asked_for("short_writes") && size > 5) {
+        size = 5;
+    }
+    const ssize_t written = real(fd, buffer, size);
+    if (fd == STDOUT_FILENO && written > 0 && holds_at("prompt_written") &&
+        echo_now_off(STDIN_FILENO)) {
+        const int error = errno;
+        hold_here();
+        errno = error;
+    }
+    return written;
 }

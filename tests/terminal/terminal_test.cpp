@@ -42,6 +42,7 @@ const std::string MENU_END = "0 - esci dal sistema\r\n\r\n \t -->";
 const std::string MENU_END_IN_PIPE = "0 - esci dal sistema\n\n \t -->";
 const std::string PASSWORD_PROMPT = "\r\n\r\n\r\n\t Dammi la password-->";
 const std::string CLOSING_LINE = "\r\n\r\n\r\n FINE DEL PROGRAMMA\r\n\r\n";
+const std::string CLOSING_LINE_IN_PIPE = "\n\n\n FINE DEL PROGRAMMA\n\n";
 const std::string KEY_PROMPT = "Premere un tasto per continuare . . . ";
 // What the screen shows from the end of the password prompt once the right password has been
 // typed: only the line break of the hidden answer, then the maintenance header.
@@ -621,6 +622,85 @@ TEST_F(Terminal, BgWithSigttouBlockedChangesNothingAndStopsAtTheRead) {
     ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
 }
 
+// The shell takes the terminal while the job waits at a password, without stopping it (as a
+// program that runs it may, with tcsetpgrp): the job is in the background in the middle of a
+// changed read. A line typed then is the shell's: the job stops for it (SIGTTIN), leaves it
+// unread, and asks anew after fg. A SIGINT ends it with its change taken back. A SIGTSTP stops
+// it once, and after fg it asks anew.
+TEST_F(Terminal, AJobPutInTheBackgroundWithoutAStop) {
+    enum class Then { line_for_the_shell, sigint, sigtstp };
+    for (const Then then : {Then::line_for_the_shell, Then::sigint, Then::sigtstp}) {
+        SCOPED_TRACE(then == Then::line_for_the_shell ? "a line for the shell"
+                     : then == Then::sigint           ? "SIGINT"
+                                                      : "SIGTSTP");
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_TRUE(shell_command(session, "take"));
+        if (then == Then::sigint) {
+            ASSERT_EQ(kill(session.pid, SIGINT), 0);
+            ASSERT_TRUE(wait_for_end(session));
+            EXPECT_TRUE(killed_by(session, SIGINT));
+            EXPECT_TRUE(settings_are(session, before)) << "the job left its change in force";
+            continue;
+        }
+        if (then == Then::line_for_the_shell) {
+            const std::string line = "echo for the shell\n";
+            ASSERT_TRUE(type(session, line));
+            ASSERT_TRUE(wait_for_stop(session, SIGTTIN));
+            EXPECT_TRUE(unread_is(session, line)) << "the job took the shell's line";
+        } else {
+            ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
+            ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        }
+        ASSERT_TRUE(shell_command(session, "fg"));
+        // A second stop would keep the prompt from coming.
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+    }
+}
+
+// SIGTTIN and SIGTTOU ignored from the start (trap '' TTIN TTOU): the terminal can stop the job
+// neither at a change nor at a read. Where the shell takes the terminal while the job waits at
+// a password, the job's read of the next line fails (EIO): that is told once, after one
+// prompt, the change taken back and the line left to the shell, and the status is 1. After
+// Ctrl+Z and bg the job waits in the background, writing and changing nothing, until fg; then
+// it asks anew and goes on.
+TEST_F(Terminal, SigttinAndSigttouIgnoredFromTheStart) {
+    {
+        SCOPED_TRACE("the shell takes the terminal");
+        ASSERT_NO_FATAL_FAILURE(
+            open(Launch{.ignored = {SIGTTIN, SIGTTOU}, .output_to_pipes = true}));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}));
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+        ASSERT_TRUE(shell_command(session, "take"));
+        const std::string line = "echo for the shell\n";
+        ASSERT_TRUE(type(session, line));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 1));
+        EXPECT_TRUE(settings_are(session, before)) << "the job left its change in force";
+        EXPECT_TRUE(unread_is(session, line)) << "the job took the shell's line";
+        EXPECT_EQ(session_errors(session), READ_ERROR);
+        const std::string screen = session.seen + rest_of_session(session);
+        EXPECT_EQ(count_of(screen, "Dammi la password-->"), 1U) << escaped(screen);
+    }
+    {
+        SCOPED_TRACE("Ctrl+Z, bg, fg");
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.ignored = {SIGTTIN, SIGTTOU}}));
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_TRUE(type(session, "\x1a"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        ASSERT_TRUE(shell_command(session, "take"));
+        ASSERT_TRUE(shell_command(session, "bg"));
+        ASSERT_TRUE(wait_until_idle(session.pid));
+        read_for_a_while(session);
+        EXPECT_TRUE(still_running(session)) << "the job ended in the background";
+        EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked from the background";
+        EXPECT_TRUE(settings_are(session, before))
+            << "the job changed the terminal from the background";
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+    }
+}
+
 // SIGCONT ignored (trap '' CONT) or blocked from the start: a continue does what it does all
 // the same, so after SIGSTOP and fg the read still sees it, and asks anew, hidden.
 TEST_F(Terminal, SigstopThenFgAsksAnewWithSigcontIgnoredOrBlocked) {
@@ -708,6 +788,7 @@ TEST_F(Terminal, DigitsSentBeforeAStopDoNotCountAfterTheReadAsksAnew) {
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_TRUE(type(session, PASSWORD.substr(0, PASSWORD.size() / 2) + "\x04"));
     ASSERT_TRUE(wait_until_taken(session)) << "the digits never reached the program";
+    ASSERT_TRUE(wait_until_idle(session.pid)); // in the read of the rest of the answer
     ASSERT_TRUE(type(session, "\x1a"));
     ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
     ASSERT_TRUE(shell_command(session, "fg"));
@@ -738,19 +819,24 @@ TEST_F(Terminal, AStopAfterABlankLineAtAHiddenPromptAsksAnew) {
 
 // A SIGCONT that follows no stop (kill -CONT of a running program) is a reason to look, not
 // to start again: the settings in force are still the read's own, so what was typed before it
-// still counts, and nothing is written again.
+// still counts, and nothing is written again; the same for a second and a third.
 TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
     const struct {
         const ChangedRead* read;
         bool unrelated_change;
+        int continues; // how many SIGCONT, one after the other
     } cases[] = {
-        {&MAINTENANCE, false}, {&KEY_WAIT, false}, {&MAINTENANCE, true}, {&KEY_WAIT, true}};
+        {&MAINTENANCE, false, 1}, {&KEY_WAIT, false, 1}, {&MAINTENANCE, true, 1},
+        {&KEY_WAIT, true, 1},     {&MAINTENANCE, false, 2}, {&MAINTENANCE, false, 3},
+        {&KEY_WAIT, false, 3},
+    };
     for (const auto& row : cases) {
         const ChangedRead* const read = row.read;
         const bool unrelated_change = row.unrelated_change;
         // Another program may have changed a setting that the read does not touch (stty -ixon
         // from elsewhere): the read's own settings are still in force, and that is what counts.
-        SCOPED_TRACE(std::string(read->note) + (unrelated_change ? ", after stty -ixon" : ""));
+        SCOPED_TRACE(std::string(read->note) + (unrelated_change ? ", after stty -ixon" : "") +
+                     ", " + std::to_string(row.continues) + " SIGCONT");
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(reach(*read));
         const std::size_t half = PASSWORD.size() / 2;
@@ -765,7 +851,11 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
             ASSERT_TRUE(set_settings(session, now));
             before.c_iflag &= ~static_cast<tcflag_t>(IXON); // the change stays after the read
         }
-        kill(session.pid, SIGCONT);
+        for (int sent = 0; sent < row.continues; ++sent) {
+            ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+            ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
+            ASSERT_TRUE(wait_until_idle(session.pid)) << "the read did not go on waiting";
+        }
         read_for_a_while(session);
         EXPECT_TRUE(still_running(session));
         EXPECT_EQ(count_of(session.seen, prompt_of(*read)), 1U) << "the prompt came again";
@@ -832,9 +922,10 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
 
 // The terminal hangs up (its controlling side is closed) while no signal reaches the program,
 // as when the shell was disowned or killed: at the menu and at a password that is a read
-// error; the dialogue ends as at the end of input, the error is told, and the status is 1. At
-// the key wait, which stands in for "pause", whose result does not count, the program ends as
-// after the key: status 0, and nothing said.
+// error; the dialogue ends as at the end of input, with the closing line, the error is told,
+// and the status is 1. At the key wait, which stands in for "pause", whose result does not
+// count, the program ends as after the key, but with nothing more written: status 0, and
+// nothing said.
 TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
     const struct {
         const char* note;
@@ -842,15 +933,18 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
         bool stopped; // stopped by Ctrl+Z there, then continued once the terminal is gone
         int status;
         std::string errors;
+        std::string rest; // what the program writes after the hang-up
     } places[] = {
-        {"at the menu", {}, false, 1, READ_ERROR},
+        {"at the menu", {{MENU_END_IN_PIPE, ""}}, false, 1, READ_ERROR, CLOSING_LINE_IN_PIPE},
         {"at the hidden password",
          {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}},
          false,
          1,
-         READ_ERROR},
-        {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false, 0, ""},
-        {"at the menu, stopped", {}, true, 1, READ_ERROR},
+         READ_ERROR,
+         CLOSING_LINE_IN_PIPE},
+        {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false, 0, "", ""},
+        {"at the menu, stopped", {{MENU_END_IN_PIPE, ""}}, true, 1, READ_ERROR,
+         CLOSING_LINE_IN_PIPE},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.note);
@@ -870,6 +964,7 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, place.status));
         EXPECT_EQ(session_errors(session), place.errors);
+        EXPECT_EQ(escaped(rest_of_session(session)), escaped(place.rest));
     }
 }
 
@@ -1009,6 +1104,19 @@ TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeWaitsThenArrivesWhole) {
     ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
 }
 
+// Standard output that takes a few bytes per write (a slow device): the hidden prompt comes out
+// whole and in order, once.
+TEST_F(Terminal, AHiddenPromptWrittenInPiecesArrivesWhole) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = Hold::short_writes, .output_to_pipes = true}));
+    ASSERT_TRUE(wait_for(session, MENU_END_IN_PIPE));
+    const std::size_t menu_end = session.matched;
+    ASSERT_TRUE(type(session, "2\n"));
+    ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
+    EXPECT_EQ(escaped(session.seen.substr(menu_end, session.matched - menu_end)),
+              escaped("\n\n\n\t Dammi la password-->"));
+    ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
+}
+
 // Standard output a file on a full disk from the hidden prompt on (a file-size limit, with
 // SIGXFSZ ignored): the password is still read, and then the program ends with the write
 // error, status 1, without spinning.
@@ -1045,7 +1153,8 @@ TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
 
 // The end of the input at the hidden prompt (Ctrl+D on an empty line) ends the dialogue as at
 // any other prompt: the closing line and status 0, with no phantom answer, no second prompt
-// and nothing on standard error. A read that fails there (EIO) is told once, with status 1.
+// and nothing on standard error, also where the terminal refused the change. A read that
+// fails there (EIO) is told once, with status 1.
 TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
     const struct {
         const char* note;
@@ -1056,6 +1165,9 @@ TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
     } cases[] = {
         {"Ctrl+D on an empty line", Hold::none, "\x04", 0, ""},
         {"a read error", Hold::read_error, "1\n", 1, READ_ERROR},
+        // The terminal refused the change (EIO): the read is a plain one, and its end of input
+        // is no read error left over from the refusal.
+        {"Ctrl+D after a refused change", Hold::change_refused, "\x04", 0, ""},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.note);
@@ -1063,7 +1175,7 @@ TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
         ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", row.typed}}));
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, row.status));
-        EXPECT_EQ(rest_of_session(session), "\n\n\n FINE DEL PROGRAMMA\n\n")
+        EXPECT_EQ(rest_of_session(session), CLOSING_LINE_IN_PIPE)
             << "more than the closing line after the prompt";
         EXPECT_EQ(count_of(session.seen, "Dammi la password-->"), 1U);
         EXPECT_EQ(session_errors(session), row.errors);
@@ -1190,6 +1302,23 @@ TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
               "estravoline: impossibile leggere l'ingresso standard: Invalid argument\n");
 }
 
+// The same on a non-blocking standard output in the middle of a session, once the pipe is
+// full: the write error is told and the status is 1; the output is never cut short silently.
+TEST_F(Pipes, AWaitForOutputThatPollCannotMakeIsAWriteError) {
+    ASSERT_TRUE(start_with_pipes(session, false, true, Launch{.no_open_files = true}));
+    ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
+    ASSERT_TRUE(allow_no_open_files(session.pid));
+    std::string many_lists; // far more output than the pipe holds, which nobody drains
+    for (int list = 0; list < 100; ++list) {
+        many_lists += "1\nx\n0\n\n";
+    }
+    ASSERT_TRUE(type(session, many_lists + "0\n"));
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 1));
+    EXPECT_EQ(session_errors(session),
+              "estravoline: impossibile scrivere sull'uscita standard: Invalid argument\n");
+}
+
 // A descriptor handed down in non-blocking mode is waited for: a full output pipe is no
 // failure, and an input pipe with no answer yet is not the end.
 TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
@@ -1239,6 +1368,7 @@ enum class EventStep {
     before_look,  // before the read's first look at the settings
     after_look,   // right after it, before the signals are caught
     after_change, // right after the change, before the prompt
+    before_wait,  // right after the prompt's write, before the wait for the answer
     waiting,      // in the wait for the answer, the prompt shown, nothing typed
     answer_read,  // right after the answer has been read
     at_restore,   // right before the settings are put back
@@ -1273,7 +1403,7 @@ struct EventCase {
 std::string name_of(const EventCase& row) {
     const char* starts[] = {"foreground", "not_controlling", "sigttou_ignored", "sigttou_blocked",
                             "sigcont_ignored"};
-    const char* steps[] = {"before_look", "after_look",  "after_change",
+    const char* steps[] = {"before_look", "after_look",  "after_change", "before_wait",
                            "waiting",     "answer_read", "at_restore"};
     const char* events[] = {"tstp_then_fg", "stop_then_fg",          "stop_behind_other",
                             "cont",         "change_from_elsewhere", "sigint",
@@ -1293,9 +1423,10 @@ void PrintTo(const EventCase& row, std::ostream* out) {
 //   from there on it is the foreground's row;
 // - without job control, a stop behind another program: nobody is in the foreground to be
 //   behind, and fg has nothing to give;
-// - a change from elsewhere right before the restore writes the settings: between the restore's
-//   look at the settings and its write nothing can see a change, which is lost as it is with
-//   stty or any program that changes one setting;
+// - a change from elsewhere between a look at the settings and the write made of it, right after
+//   the read's first look or right before the restore's write: nothing can see such a change,
+//   which is lost as it is with stty or any program that changes one setting; for the same
+//   reason a stop there by SIGSTOP, which no handler sees, loses a change made while stopped;
 // - at the key wait, the answer read and its restore: the key is the whole answer, so a stop
 //   there is the stop of a program about to end, held by the rows of the password.
 std::vector<EventCase> every_event_case() {
@@ -1304,15 +1435,18 @@ std::vector<EventCase> every_event_case() {
                               Start::sigttou_blocked, Start::sigcont_ignored}) {
         for (const EventStep step :
              {EventStep::before_look, EventStep::after_look, EventStep::after_change,
-              EventStep::waiting, EventStep::answer_read, EventStep::at_restore}) {
+              EventStep::before_wait, EventStep::waiting, EventStep::answer_read,
+              EventStep::at_restore}) {
             for (const Event event :
                  {Event::tstp_then_fg, Event::stop_then_fg, Event::stop_behind_other, Event::cont,
                   Event::change_from_elsewhere, Event::sigint, Event::hang_up}) {
                 for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
                     const bool taken =
                         step == EventStep::answer_read || step == EventStep::at_restore;
+                    const bool between_look_and_write =
+                        step == EventStep::after_look || step == EventStep::at_restore;
                     if ((start == Start::not_controlling && event == Event::stop_behind_other) ||
-                        (step == EventStep::at_restore && event == Event::change_from_elsewhere) ||
+                        (between_look_and_write && event == Event::change_from_elsewhere) ||
                         (read->one_key && taken)) {
                         continue;
                     }
@@ -1336,8 +1470,9 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
         } else if (row.start == Start::sigttou_blocked) {
             launch.blocked = {SIGTTOU};
         }
-        const Hold holds[] = {Hold::before_look, Hold::after_look,  Hold::echo_off,
-                              Hold::none,        Hold::answer_read, Hold::before_restore};
+        const Hold holds[] = {Hold::before_look,    Hold::after_look, Hold::echo_off,
+                              Hold::prompt_written, Hold::none,       Hold::answer_read,
+                              Hold::before_restore};
         launch.hold = holds[static_cast<int>(row.step)];
         // A terminal that hangs up takes the program's output with it: that goes to a pipe.
         launch.output_to_pipes = row.event == Event::hang_up;
@@ -1360,6 +1495,9 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
             ASSERT_TRUE(wait_for_settings(
                 session, [&](const termios& now) { return changed_for(*row.read, now); },
                 "the read's settings"));
+        }
+        if (row.step == EventStep::waiting) {
+            ASSERT_TRUE(wait_until_idle(session.pid));
         }
         if (row.step == EventStep::answer_read || row.step == EventStep::at_restore) {
             ASSERT_TRUE(type(session, answer_of(row)));
@@ -1398,6 +1536,12 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
         }
         EXPECT_TRUE(settings_are(session, before)) << "the settings while stopped";
         EXPECT_TRUE(unread_is(session, "")) << "typed bytes were left for the shell";
+        // The user changes a setting at the shell (stty -ixon): it stays, during the read and
+        // after it; not where SIGSTOP came between the restore's look and its write.
+        if (signal != SIGSTOP || row.step != EventStep::at_restore) {
+            before.c_iflag &= ~static_cast<tcflag_t>(IXON);
+            ASSERT_TRUE(set_settings(session, before));
+        }
         if (row.start == Start::not_controlling) {
             ASSERT_EQ(kill(session.pid, SIGCONT), 0);
         } else {
