@@ -154,8 +154,22 @@ void platform_write_error(const char* data, std::size_t size) {
 }
 
 // The command interpreter's "pause" asks for a key and waits for it; its result does not
-// matter, the program ends all the same.
+// matter, the program ends all the same. "pause" takes one key event; what else the key press
+// sent stays in the console's input buffer for the command interpreter: the rest of a short
+// paste, or of an escape sequence where the console passes keys as sequences (virtual
+// terminal input, over ssh). That is dropped, also what comes of it apart, within
+// KEY_REST_MILLISECONDS of the event before, as terminal programs wait for the rest of a
+// sequence.
 void platform_wait_for_key() {
     // The one command, a constant: no outside input reaches the command interpreter.
     (void)std::system("pause"); // NOLINT(cert-env33-c)
+    HANDLE console = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (::GetConsoleMode(console, &mode) == 0) {
+        return; // no console: "pause" read no key
+    }
+    constexpr DWORD KEY_REST_MILLISECONDS = 100;
+    do {
+        (void)::FlushConsoleInputBuffer(console);
+    } while (::WaitForSingleObject(console, KEY_REST_MILLISECONDS) == WAIT_OBJECT_0);
 }
