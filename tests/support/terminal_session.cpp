@@ -245,7 +245,14 @@ bool read_exactly(int fd, void* data, std::size_t size) {
     return true;
 }
 
+// A write to a program or a shell that has gone fails with EPIPE, which the test then reports,
+// instead of ending the test process. The program itself starts with every signal's default.
+void ignore_broken_pipes() {
+    (void)std::signal(SIGPIPE, SIG_IGN);
+}
+
 AssertionResult start_at_terminal(Session& session, const Launch& launch) {
+    ignore_broken_pipes();
     int controller = -1;
     int terminal = -1;
     int reports[2];
@@ -414,6 +421,7 @@ AssertionResult leave_parent(Session& session) {
 
 AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool nonblocking_output,
                                  const Launch& launch) {
+    ignore_broken_pipes();
     int input[2];
     int output[2];
     int errors[2];

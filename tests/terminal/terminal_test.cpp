@@ -1511,11 +1511,9 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
     // Lets a held program go on; one that was not held, or went on already, never reads it.
     // It comes right after the event: a signal caught just before the hold's wait began does
     // not end that wait, and a stop keeps the byte waiting until the program goes on.
-    // A program that an event has ended has closed its end: the write then fails with EPIPE,
-    // SIGPIPE ignored in the test.
+    // A program that an event has ended has closed its end: the write then fails with EPIPE.
     void release() {
         if (session.hold_release >= 0) {
-            (void)std::signal(SIGPIPE, SIG_IGN);
             const char byte = 'r';
             const ssize_t written = write(session.hold_release, &byte, 1);
             ASSERT_TRUE(written == 1 || errno == EPIPE) << std::strerror(errno);
