@@ -30,13 +30,16 @@ InputRead platform_read_input(char* buffer, std::size_t capacity);
 //  - every signal that would end or stop the program during the wait, a stalled prompt
 //    included, first restores the terminal and drops what was typed of the secret, then has
 //    its default action; a signal ignored from the start stays ignored;
-//  - a job that is not in the foreground process group changes nothing, the restore
-//    included: SIGTTOU is caught during the read whatever its disposition, so that the system
-//    refuses a change of the settings from the background, and the job stops as a background
-//    job that wants the terminal does (SIGTTOU), or, where SIGTTOU was ignored or blocked
-//    from the start, at its read (SIGTTIN); an orphaned job, which nobody gives the
-//    foreground again, puts its own change back where it is still in force, and a terminal
-//    that refuses every change (EIO) makes the read a plain one, which fails;
+//  - a job that is not in the foreground process group makes no change: a tcsetattr from the
+//    background raises SIGTTOU, which the read catches whatever its disposition, so that the
+//    system refuses the change, and the job stops as a background job that wants the
+//    terminal does (SIGTTOU); where SIGTTOU was ignored or blocked from the start, which would
+//    let the change through, the job changes nothing and stops at its read (SIGTTIN), and
+//    where SIGTTIN cannot stop it either, it waits, writing nothing, for a signal, fg's
+//    SIGCONT among them. A stopped job leaves its change to the shell; where its read is over
+//    for good in the background (a signal ends it, its read fails, or its group is orphaned,
+//    so that nobody gives it the foreground again) it takes back its own change where that is
+//    still in force. A terminal that refuses every change (EIO) makes the read a plain one;
 //  - a terminal that is not the program's controlling one has no job control: the read
 //    changes it and puts it back whatever the process groups;
 //  - after a stop, once the program is in the foreground again, the prompt is written again

@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::string_view KEY_PROMPT = "Premere un tasto per continuare . . . ";
 
-// Which of the terminal's settings a read changes. Restoring puts back these and nothing
-// else, so that a change made meanwhile by someone else (stty from another window) stays.
+// Which of the terminal's settings a read changes, and so the only ones that it restores.
 struct TerminalChange {
     tcflag_t cleared;  // local flags turned off
     tcflag_t set;      // local flags turned on
@@ -166,9 +165,9 @@ extern "C" void catch_signal(int signal) {
 // and all else, restoring the terminal among it, happens on the read's own path. SIGCONT is
 // watched whatever its disposition and mask: a continue does what it does all the same, and the
 // read must see it to ask anew. SIGTTOU is caught whatever its disposition, as readpassphrase(3)
-// catches it, so that the system refuses a change of the settings made from the background: a
-// stop can always come between the look at the foreground and the change. Both get their
-// disposition and mask back after the read.
+// catches it, and not only where the job looks to be in the background: a stop can always come
+// between the look at the foreground and the change. Both get their disposition and mask back
+// after the read.
 void catch_signals() {
     (void)::sigemptyset(&guard.watched);
     for_each_watched_signal([](int signal) { (void)::sigaddset(&guard.watched, signal); });
@@ -263,8 +262,8 @@ void resend_caught_signals() {
 }
 
 // Makes one system call with the watched signals unblocked, for a call that may raise one itself
-// (a background job's tcsetattr raises SIGTTOU, its read SIGTTIN, a write to a pipe that nobody
-// reads SIGPIPE) or wait: a caught signal then ends the call with EINTR. errno is the call's.
+// (a background job's read raises SIGTTIN, a write to a pipe that nobody reads SIGPIPE) or
+// wait: a caught signal then ends the call with EINTR. errno is the call's.
 template <typename Call> auto with_signals_unblocked(Call call) {
     (void)::sigprocmask(SIG_SETMASK, &guard.wait_mask, nullptr);
     const auto result = call();
@@ -275,8 +274,8 @@ template <typename Call> auto with_signals_unblocked(Call call) {
 }
 
 // Puts wanted in force with the watched signals unblocked, and SIGTTOU with them whatever the
-// mask before the read: from the background the system refuses the change then, with SIGTTOU,
-// which the read catches. True when the change was made; errno is the call's.
+// mask before the read, so that from the background the system refuses the change. True when
+// the change was made; errno is the call's.
 bool change_settings(const termios& wanted) {
     sigset_t mask = guard.wait_mask;
     (void)::sigdelset(&mask, SIGTTOU);
@@ -481,8 +480,8 @@ void restore_where_still_ours(const termios& saved, const TerminalChange& change
     (void)::tcsetattr(STDIN_FILENO, TCSANOW, &restored);
 }
 
-// Takes back what change did, on top of the settings in force now, so that a change made
-// meanwhile by someone else stays; from the background it changes nothing (change_settings).
+// Takes back what change did, on top of the settings in force now; from the background it
+// changes nothing (change_settings).
 void restore_settings(const termios& saved, const TerminalChange& change) {
     termios now{};
     if (::tcgetattr(STDIN_FILENO, &now) != 0) {
@@ -578,8 +577,7 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         catch_signals();
         // 2. Read the settings in force. Where the read's own are still among them (the job
         //    was stopped and nobody reset them), what to go back to stays what it was before.
-        //    The change goes on top of the settings in force, so that one made meanwhile by
-        //    someone else (stty at the shell while the job was stopped) stays.
+        //    The change goes on top of the settings in force.
         termios now{};
         if (::tcgetattr(STDIN_FILENO, &now) != 0) {
             restore_signals();
@@ -590,8 +588,8 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
             carried.saved = now;
         }
         const termios changed = changed_settings(now, change);
-        // 3. Change the settings with the signals unblocked: in the background that raises
-        //    SIGTTOU, and the job stops before it has changed anything. Where SIGTTOU would let
+        // 3. Change the settings with the signals unblocked: from the background the job
+        //    stops before it has changed anything. Where SIGTTOU would let
         //    the change through under the shell, a job in the background changes nothing, and
         //    its read, made at once, stops it instead (SIGTTIN).
         //    A signal that came since the look ends the attempt before the change: after a stop
