@@ -589,11 +589,11 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
         }
         const termios changed = changed_settings(now, change);
         // 3. Change the settings with the signals unblocked: from the background the job
-        //    stops before it has changed anything. Where SIGTTOU would let
-        //    the change through under the shell, a job in the background changes nothing, and
-        //    its read, made at once, stops it instead (SIGTTIN).
-        //    A signal that came since the look ends the attempt before the change: after a stop
-        //    the settings looked at may no longer be those in force (stty at the shell).
+        //    stops before it has changed anything. Where SIGTTOU would let the change through
+        //    under the shell, a job in the background changes nothing (step 6 stops it, or
+        //    waits). A signal that came since the look ends the attempt before the change:
+        //    after a stop the settings looked at may no longer be those in force (stty at the
+        //    shell).
         const bool held_back = in_background() && sigttou_lets_changes_through();
         const bool signalled = any_signal_pending();
         carried.made = !held_back && !signalled && change_settings(changed);

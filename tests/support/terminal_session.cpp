@@ -16,8 +16,8 @@
 #include <pty.h>
 #include <sstream>
 #include <string_view>
-#include <sys/prctl.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -673,8 +673,8 @@ bool in_a_wait(pid_t pid) {
     if (!(shown >> call)) {
         return !shown.is_open();
     }
-    for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write},
-                               long{SYS_pselect6}, long{SYS_rt_sigsuspend}}) {
+    for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write}, long{SYS_pselect6},
+                               long{SYS_rt_sigsuspend}}) {
         if (call == waiting) {
             return true;
         }
@@ -726,10 +726,6 @@ AssertionResult wait_until_delivered(pid_t pid, int signal) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return AssertionSuccess();
-}
-
-bool is_stopped(pid_t pid) {
-    return process_state(pid) == 'T';
 }
 
 long processor_ticks(pid_t pid) {

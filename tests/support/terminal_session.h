@@ -133,7 +133,8 @@ testing::AssertionResult let_typing_arrive(const Session& session);
 testing::AssertionResult wait_until_taken(const Session& session);
 
 // Waits until the process pid sleeps in a system call that waits for the outside (poll, read,
-// write, sigsuspend), or has ended: a signal sent then meets it in that wait. A stopped one fails at once.
+// write, sigsuspend), or has ended: a signal sent then meets it in that wait. A stopped one fails
+// at once.
 testing::AssertionResult wait_until_idle(pid_t pid);
 
 // Waits until signal, sent to the process pid, is no longer pending: a handler has taken it.
@@ -156,9 +157,6 @@ std::string session_errors(Session& session);
 // Whether the program has not ended yet; what the shell reported meanwhile stays for the
 // waits that follow.
 bool still_running(Session& session);
-
-// Whether the process pid is stopped, as /proc/PID/stat shows it.
-bool is_stopped(pid_t pid);
 
 // The processor time that the process pid has used so far, in clock ticks.
 long processor_ticks(pid_t pid);

@@ -826,7 +826,7 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
         bool unrelated_change;
         int continues; // how many SIGCONT, one after the other
     } cases[] = {
-        {&MAINTENANCE, false, 1}, {&KEY_WAIT, false, 1}, {&MAINTENANCE, true, 1},
+        {&MAINTENANCE, false, 1}, {&KEY_WAIT, false, 1},    {&MAINTENANCE, true, 1},
         {&KEY_WAIT, true, 1},     {&MAINTENANCE, false, 2}, {&MAINTENANCE, false, 3},
         {&KEY_WAIT, false, 3},
     };
@@ -943,7 +943,11 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
          READ_ERROR,
          CLOSING_LINE_IN_PIPE},
         {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false, 0, "", ""},
-        {"at the menu, stopped", {{MENU_END_IN_PIPE, ""}}, true, 1, READ_ERROR,
+        {"at the menu, stopped",
+         {{MENU_END_IN_PIPE, ""}},
+         true,
+         1,
+         READ_ERROR,
          CLOSING_LINE_IN_PIPE},
     };
     for (const auto& place : places) {
