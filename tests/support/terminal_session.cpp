@@ -662,7 +662,7 @@ char process_state(pid_t pid) {
     std::getline(stat, line);
     // The state follows the command's name, which stands in parentheses.
     const std::size_t name_end = line.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < line.size() ? line[name_end + 2] : 0;
+    return name_end != std::string::npos && name_end + 2 < line.size() ? line[name_end + 2] : '\0';
 }
 
 // Whether the process pid, asleep, is in a system call that waits for the outside. Where the

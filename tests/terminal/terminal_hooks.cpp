@@ -49,6 +49,11 @@ ReadCall real_read() {
     return real;
 }
 
+WriteCall real_write() {
+    static const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, "write"));
+    return real;
+}
+
 // Whether the test asked for what, a hold or a change of what the calls do.
 bool asked_for(const char* what) {
     const char* hold = std::getenv("ESTRAVOLINE_TEST_HOLD");
@@ -65,7 +70,7 @@ bool holds_at(const char* moment) {
 void hold_here() {
     held = true;
     char byte = 'h';
-    if (write(HOLD_REPORT_FD, &byte, 1) == 1) {
+    if (real_write()(HOLD_REPORT_FD, &byte, 1) == 1) {
         (void)real_read()(HOLD_RELEASE_FD, &byte, 1);
     }
 }
@@ -131,11 +136,10 @@ extern "C" ssize_t read(int fd, void* buffer, size_t size) {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
-    static const auto real = reinterpret_cast<WriteCall>(dlsym(RTLD_NEXT, "write"));
     if (fd == STDOUT_FILENO && asked_for("short_writes") && size > 5) {
         size = 5;
     }
-    const ssize_t written = real(fd, buffer, size);
+    const ssize_t written = real_write()(fd, buffer, size);
     if (fd == STDOUT_FILENO && written > 0 && holds_at("prompt_written") &&
         echo_now_off(STDIN_FILENO)) {
         const int error = errno;
