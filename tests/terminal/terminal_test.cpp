@@ -727,8 +727,11 @@ TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
     char held = 0;
     ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
     ASSERT_EQ(kill(session.pid, SIGCONT), 0);
-    // The handler takes the continue, which ends the hold, as any caught signal does.
+    // The handler takes the continue. That ends the hold where the hold's wait had begun; one
+    // that begins after it waits for the byte.
     ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
+    ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+    // A stop that outlives the continue shows here, or keeps the prompt from coming.
     const testing::AssertionResult waiting = wait_until_idle(session.pid);
     EXPECT_TRUE(waiting) << "a stop outlived the continue after it";
     if (!waiting) {
