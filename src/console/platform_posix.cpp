@@ -98,9 +98,12 @@ bool without_job_control() {
     return ::tcgetpgrp(STDIN_FILENO) < 0 && errno == ENOTTY;
 }
 
-// True where what is typed at the terminal is this program's input, to be dropped where a read
-// ends early: in the foreground, or with no job control.
-bool owns_typed_input() {
+// True where the terminal is this job's: in the foreground process group, or with no job
+// control. Then what is typed there is the job's input, to be dropped where a read ends early,
+// and the job may take back a change of the settings that it made. A job in the background
+// leaves both to the foreground's program, whose settings they now are, also where SIGTTOU
+// would let the change through.
+bool terminal_is_ours() {
     return in_foreground() || without_job_control();
 }
 
@@ -237,10 +240,9 @@ bool any_signal_caught() {
     return any;
 }
 
-// Sends each caught signal again, now that its disposition is back: an ending one ends the
-// program here, a stopping one stops it until it goes on. A SIGCONT has done its part, and it
+// Forgets the caught signals that are not to be sent again. A SIGCONT has done its part, and it
 // cancels a stop signal caught before it, as it would under the stop's default action.
-void resend_caught_signals() {
+void forget_spent_signals() {
     const std::sig_atomic_t continued = caught[SIGCONT];
     for (const int signal : STOPPING_SIGNALS) {
         if (continued != 0 && caught[signal] != 0 && caught[signal] < continued) {
@@ -253,6 +255,12 @@ void resend_caught_signals() {
     if (guard.sigttou_let_through) {
         caught[SIGTTOU] = 0;
     }
+}
+
+// Sends each caught signal again, now that its disposition is back: an ending one ends the
+// program here, a stopping one stops it until it goes on.
+void resend_caught_signals() {
+    forget_spent_signals();
     for_each_watched_signal([](int signal) {
         if (caught[signal] != 0) {
             caught[signal] = 0;
@@ -435,14 +443,6 @@ bool in_background() {
     return foreground >= 0 && foreground != ::getpgrp();
 }
 
-// Whether this job may take back a change of the terminal's settings that it made: in the
-// foreground process group, or on a terminal with no job control. A job in the background
-// leaves the terminal to the foreground's program, whose settings they now are, also where
-// SIGTTOU would let the change through.
-bool may_change_terminal() {
-    return in_foreground() || without_job_control();
-}
-
 // True where this job's process group is orphaned: its parent, the subshell that started it,
 // has gone or is in another session. Nobody gives such a group the foreground, and the system
 // neither stops it for the terminal nor lets it change the settings from the background.
@@ -450,14 +450,11 @@ bool orphaned() {
     return ::getsid(::getppid()) != ::getsid(0);
 }
 
-// True where the signals caught will stop the job once sent again: a stop signal that no later
-// SIGCONT cancels, in a group that the system stops (not an orphaned one).
+// True where the signals caught, the spent ones forgotten, will stop the job once sent again:
+// a stop signal, in a group that the system stops (not an orphaned one).
 bool stop_to_come() {
-    const std::sig_atomic_t continued = caught[SIGCONT];
     for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
-        const bool cancelled = continued != 0 && caught[signal] < continued;
-        const bool resent = signal != SIGTTOU || !guard.sigttou_let_through;
-        if (caught[signal] != 0 && !cancelled && resent) {
+        if (caught[signal] != 0) {
             return !orphaned();
         }
     }
@@ -636,22 +633,24 @@ TerminalRead read_at_changed_terminal(char* buffer, std::size_t capacity, std::s
             answered = read_watching(buffer, capacity, carried.ours, got, !held_back);
         }
         // 7. Where a signal ended the read, drop what was typed but not read, so that half a
-        //    password never reaches the next program that reads the terminal; only in the
-        //    foreground process group, whose input it is.
-        if (!answered && owns_typed_input()) {
+        //    password never reaches the next program that reads the terminal; only where the
+        //    terminal is this job's, whose input it is.
+        const bool ours = terminal_is_ours();
+        if (!answered && ours) {
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
         // 8. At the key wait, take the rest of the key press, an escape sequence or the
         //    bytes of a UTF-8 character, also where they come apart, and drop what else came
         //    with it.
-        if (answered && change.whole_burst && got.size > 0 && owns_typed_input()) {
+        if (answered && change.whole_burst && got.size > 0 && ours) {
             take_rest_of_key_press(buffer[0]);
             (void)::tcflush(STDIN_FILENO, TCIFLUSH);
         }
         // 9. Restore what step 3 changed where the terminal may be changed; from the
         //    background, only where the read is over for good and its settings are still in
         //    force.
-        if (carried.made && may_change_terminal()) {
+        forget_spent_signals();
+        if (carried.made && ours) {
             restore_settings(carried.saved, change);
         } else if (carried.made && !stop_to_come()) {
             restore_where_still_ours(carried.saved, change, carried.ours);
