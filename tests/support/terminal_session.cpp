@@ -156,6 +156,16 @@ void report(int fd, int kind, int value) {
     }
 }
 
+// The shell's next report, waiting at most PATIENCE for it.
+bool read_report(const Session& session, JobEvent& event) {
+    Report got{};
+    if (session.job_report < 0 || !read_exactly(session.job_report, &got, sizeof got)) {
+        return false;
+    }
+    event = JobEvent{static_cast<JobEvent::Kind>(got.kind), got.value};
+    return true;
+}
+
 // The next event of the job, first those already read and set aside.
 bool next_event(Session& session, JobEvent& event) {
     if (!session.events.empty()) {
@@ -163,11 +173,18 @@ bool next_event(Session& session, JobEvent& event) {
         session.events.pop_front();
         return true;
     }
-    Report got{};
-    if (session.job_report < 0 || !read_exactly(session.job_report, &got, sizeof got)) {
-        return false;
+    return read_report(session, event);
+}
+
+// Calls done until it gives true, a millisecond apart, for at most PATIENCE; true when it did.
+template <typename Done> bool within_patience(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    event = JobEvent{static_cast<JobEvent::Kind>(got.kind), got.value};
     return true;
 }
 
@@ -559,13 +576,10 @@ AssertionResult wait_until_taken(const Session& session) {
     if (!arrived) {
         return arrived;
     }
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     int queued = 0;
-    while (ioctl(session.terminal, TIOCINQ, &queued) == 0 && queued > 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (queued != 0) {
+    if (!within_patience(
+            [&] { return ioctl(session.terminal, TIOCINQ, &queued) != 0 || queued == 0; }) ||
+        queued != 0) {
         return AssertionFailure() << queued << " typed bytes were never read";
     }
     return AssertionSuccess();
@@ -583,16 +597,12 @@ AssertionResult wait_for_end(Session& session) {
         }
         return AssertionFailure() << "the program did not end";
     }
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(session.pid, &status, WNOHANG) == session.pid) {
-            session.status = status;
-            session.pid = -1; // reaped
-            return AssertionSuccess();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!within_patience([&] { return waitpid(session.pid, &status, WNOHANG) == session.pid; })) {
+        return AssertionFailure() << "the program did not end";
     }
-    return AssertionFailure() << "the program did not end";
+    session.status = status;
+    session.pid = -1; // reaped
+    return AssertionSuccess();
 }
 
 AssertionResult exited_with(const Session& session, int code) {
@@ -642,9 +652,9 @@ bool still_running(Session& session) {
     if (session.job_report >= 0) {
         // What the shell has reported so far is set aside for the test's later waits.
         pollfd reported{session.job_report, POLLIN, 0};
-        Report got{};
-        while (poll(&reported, 1, 0) > 0 && read_exactly(session.job_report, &got, sizeof got)) {
-            session.events.push_back(JobEvent{static_cast<JobEvent::Kind>(got.kind), got.value});
+        JobEvent reported_event{};
+        while (poll(&reported, 1, 0) > 0 && read_report(session, reported_event)) {
+            session.events.push_back(reported_event);
         }
         return std::none_of(session.events.begin(), session.events.end(),
                             [](const JobEvent& event) { return event.kind == JobEvent::ended; });
@@ -655,14 +665,20 @@ bool still_running(Session& session) {
 
 namespace {
 
-// The state letter of process pid as /proc/PID/stat shows it (R, S, T, Z...); 0 once it is gone.
-char process_state(pid_t pid) {
+// The fields of /proc/PID/stat after "pid (name) ", the state first; "" once pid is gone.
+std::string stat_fields(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
-    // The state follows the command's name, which stands in parentheses.
+    // The name stands in parentheses, and may hold blanks and parentheses itself.
     const std::size_t name_end = line.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < line.size() ? line[name_end + 2] : '\0';
+    return name_end == std::string::npos ? "" : line.substr(std::min(line.size(), name_end + 2));
+}
+
+// The state letter of process pid (R, S, T, Z...); 0 once it is gone.
+char process_state(pid_t pid) {
+    const std::string fields = stat_fields(pid);
+    return fields.empty() ? '\0' : fields[0];
 }
 
 // Whether the process pid, asleep, is in a system call that waits for the outside. Where the
@@ -700,40 +716,33 @@ std::uint64_t status_mask(pid_t pid, const std::string& name) {
 } // namespace
 
 AssertionResult wait_until_idle(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    for (;;) {
-        const char state = process_state(pid);
-        if (state == 0 || state == 'Z' || (state == 'S' && in_a_wait(pid))) {
-            return AssertionSuccess();
-        }
-        if (state == 'T') {
-            return AssertionFailure() << "the program is stopped";
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return AssertionFailure() << "the program never waited; its state: " << state;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    char state = 0;
+    const bool settled = within_patience([&] {
+        state = process_state(pid);
+        return state == 0 || state == 'Z' || state == 'T' || (state == 'S' && in_a_wait(pid));
+    });
+    if (state == 'T') {
+        return AssertionFailure() << "the program is stopped";
     }
+    if (!settled) {
+        return AssertionFailure() << "the program never waited; its state: " << state;
+    }
+    return AssertionSuccess();
 }
 
 AssertionResult wait_until_delivered(pid_t pid, int signal) {
     const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (((status_mask(pid, "ShdPnd") | status_mask(pid, "SigPnd")) & bit) != 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return AssertionFailure() << strsignal(signal) << " stayed pending";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!within_patience([&] {
+            return ((status_mask(pid, "ShdPnd") | status_mask(pid, "SigPnd")) & bit) == 0;
+        })) {
+        return AssertionFailure() << strsignal(signal) << " stayed pending";
     }
     return AssertionSuccess();
 }
 
 long processor_ticks(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
     // After "pid (name) ", utime and stime are the 12th and 13th fields.
-    std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 2)));
+    std::istringstream fields(stat_fields(pid));
     std::string field;
     long ticks = 0;
     for (int number = 1; number <= 13 && fields >> field; ++number) {
@@ -892,21 +901,19 @@ bool single_keys(const termios& now) {
 
 AssertionResult wait_for_settings(const Session& session, const SettingsTest& wanted,
                                   const char* what) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    for (;;) {
+    AssertionResult read = AssertionSuccess();
+    const bool got = within_patience([&] {
         termios now{};
-        AssertionResult read = read_settings(session, now);
-        if (!read) {
-            return read;
-        }
-        if (wanted(now)) {
-            return AssertionSuccess();
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return AssertionFailure() << "the terminal never got " << what;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        read = read_settings(session, now);
+        return !read || wanted(now);
+    });
+    if (!read) {
+        return read;
     }
+    if (!got) {
+        return AssertionFailure() << "the terminal never got " << what;
+    }
+    return AssertionSuccess();
 }
 
 // Mappings of a gigabyte or more are passed over: only a sanitizer's shadow memory is that
