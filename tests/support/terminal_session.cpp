@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
@@ -55,9 +57,34 @@ void put_descriptor(int from, int to) {
     }
 }
 
+// Closes every descriptor of a forked child but its standard three and those it names, so that
+// no end of another process's pipe or terminal is held here: an end of file then comes when
+// its own holders are done, not when the test ends.
+void keep_only(std::initializer_list<int> own) {
+    std::vector<int> kept = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    kept.insert(kept.end(), own.begin(), own.end());
+    std::sort(kept.begin(), kept.end());
+    unsigned int from = 0;
+    for (const int fd : kept) {
+        if (fd < 0 || static_cast<unsigned int>(fd) < from) {
+            continue;
+        }
+        if (static_cast<unsigned int>(fd) > from) {
+            (void)close_range(from, static_cast<unsigned int>(fd) - 1, 0);
+        }
+        from = static_cast<unsigned int>(fd) + 1;
+    }
+    (void)close_range(from, ~0U, 0);
+}
+
 // In the child: default signal handling, as at a shell prompt, but for the signals that the
-// launch ignores; no core files from SIGQUIT; then the program.
+// launch ignores; no core files from SIGQUIT; no descriptor but its own; then the program.
 [[noreturn]] void exec_program(const Launch& launch) {
+    if (launch.hold != Hold::none) {
+        keep_only({HOLD_REPORT_FD, HOLD_RELEASE_FD});
+    } else {
+        keep_only({});
+    }
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     sigset_t none{};
@@ -188,21 +215,129 @@ template <typename Done> bool within_patience(Done done) {
     return true;
 }
 
-// Reads what the program has written so far, waiting at most timeout for the first bytes.
-// False when nothing more can come: the program and every other holder of the terminal or
-// the pipe have gone.
-bool read_more(Session& session, std::chrono::milliseconds timeout) {
-    pollfd ready{session.from_program, POLLIN, 0};
+// Reads what fd holds into into, waiting at most timeout for the first bytes: how many bytes
+// came, or -1 when nothing more can come, the end of file or EIO from a terminal that nobody
+// holds any more.
+long read_more(int fd, std::string& into, std::chrono::milliseconds timeout) {
+    pollfd ready{fd, POLLIN, 0};
     if (poll(&ready, 1, static_cast<int>(timeout.count())) == 0) {
-        return true;
+        return 0;
     }
     char chunk[65536];
-    const ssize_t got = read(session.from_program, chunk, sizeof chunk);
+    const ssize_t got = read(fd, chunk, sizeof chunk);
     if (got <= 0) {
-        return false; // end of file, or EIO from a terminal that nobody holds any more
+        return -1;
     }
-    session.seen.append(chunk, static_cast<std::size_t>(got));
+    into.append(chunk, static_cast<std::size_t>(got));
+    return got;
+}
+
+// The fields of /proc/PID/stat after "pid (name) ", the state first; "" once pid is gone.
+std::string stat_fields(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name stands in parentheses, and may hold blanks and parentheses itself.
+    const std::size_t name_end = line.rfind(')');
+    return name_end == std::string::npos ? "" : line.substr(std::min(line.size(), name_end + 2));
+}
+
+// The state letter of process pid (R, S, T, Z...); 0 once it is gone.
+char process_state(pid_t pid) {
+    const std::string fields = stat_fields(pid);
+    return fields.empty() ? '\0' : fields[0];
+}
+
+// Whether the process pid, asleep, is in a system call that waits for the outside. Where the
+// system does not show the call (/proc/PID/syscall), sleeping is taken for waiting.
+bool in_a_wait(pid_t pid) {
+    std::ifstream shown("/proc/" + std::to_string(pid) + "/syscall");
+    long call = -1;
+    if (!(shown >> call)) {
+        return !shown.is_open();
+    }
+    for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write}, long{SYS_pselect6},
+                               long{SYS_rt_sigsuspend}}) {
+        if (call == waiting) {
+            return true;
+        }
+    }
+#ifdef SYS_poll
+    return call == SYS_poll; // where the C library's poll(2) is a call of its own
+#else
+    return false;
+#endif
+}
+
+// The mask of a line "Name:\thex" of /proc/PID/status, 0 where there is none.
+std::uint64_t status_mask(pid_t pid, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, name.size() + 1, name + ":") == 0) {
+            return std::stoull(line.substr(name.size() + 1), nullptr, 16);
+        }
+    }
+    return 0;
+}
+
+// Whether the program has ended, without reaping it: its status is known, the shell has
+// reported its end, or, as the test process's own child, it waits to be reaped. What the shell
+// reported meanwhile stays for the waits that follow.
+bool has_ended(Session& session) {
+    if (session.status != -1) {
+        return true;
+    }
+    if (session.job_report >= 0 && !session.orphaned) {
+        pollfd reported{session.job_report, POLLIN, 0};
+        JobEvent event{};
+        while (poll(&reported, 1, 0) > 0 && read_report(session, event)) {
+            session.events.push_back(event);
+        }
+        return std::any_of(session.events.begin(), session.events.end(),
+                           [](const JobEvent& seen) { return seen.kind == JobEvent::ended; });
+    }
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(session.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == session.pid;
+}
+
+// Whether the program, alive, can write nothing more until the test acts: it sleeps in a wait
+// for input or for a signal, or is stopped, no signal of its is pending, and nothing typed is
+// waiting for it to read.
+bool settled(const Session& session) {
+    const char state = process_state(session.pid);
+    if (!(state == 'T' || state == 't' || (state == 'S' && in_a_wait(session.pid)))) {
+        return false;
+    }
+    if ((status_mask(session.pid, "ShdPnd") | status_mask(session.pid, "SigPnd")) != 0) {
+        return false;
+    }
+    int queued = 0;
+    if (session.terminal >= 0) {
+        pollfd arrive{session.terminal, POLLIN, 0};
+        (void)poll(&arrive, 1, 0); // lets what was typed reach the input queue
+        if (ioctl(session.terminal, TIOCINQ, &queued) == 0 && queued > 0) {
+            return false;
+        }
+    }
     return true;
+}
+
+// How long a look at the program's output waits before it asks whether more can come.
+constexpr auto GLANCE = std::chrono::milliseconds(20);
+
+// Reads fd until its end of file, or until the program has ended and fd holds nothing more:
+// another process that still holds the other end cannot make the wait last.
+std::string read_to_the_end(Session& session, int fd) {
+    std::string read;
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (long got = 0; fd >= 0 && std::chrono::steady_clock::now() < deadline;) {
+        got = read_more(fd, read, GLANCE);
+        if (got < 0 || (got == 0 && has_ended(session) && read_more(fd, read, GLANCE) == 0)) {
+            break;
+        }
+    }
+    return read;
 }
 
 void close_fd(int& fd) {
@@ -210,6 +345,42 @@ void close_fd(int& fd) {
         close(fd);
         fd = -1;
     }
+}
+
+// Looks at the program's output with more, which takes what has come within a glance and
+// says how many bytes that was (-1 at the end of the output), until found says that the awaited
+// text is there: nullptr then, or why it can no longer come. It can no longer come once the
+// output or the program has ended, or once the program has stayed settled for SETTLED.
+template <typename More, typename Found>
+const char* watch_output(Session& session, More more, Found found) {
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto deadline = now() + PATIENCE;
+    auto settled_since = now();
+    bool was_settled = false;
+    while (!found()) {
+        const long got = more();
+        if (got < 0) {
+            return "the output has ended";
+        }
+        if (got > 0) {
+            was_settled = false;
+        } else if (has_ended(session)) {
+            if (more() == 0 && !found()) {
+                return "the program has ended";
+            }
+        } else if (!settled(session)) {
+            was_settled = false;
+        } else if (!was_settled) {
+            was_settled = true;
+            settled_since = now();
+        } else if (now() - settled_since >= SETTLED) {
+            return "the program waits for input or a signal, and all it wrote has been read";
+        }
+        if (now() >= deadline) {
+            return "the wait ran out";
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -342,6 +513,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
                     fail_setup(121);
                 }
                 if (program != 0) {
+                    keep_only({leave[0], program_pid[1]});
                     // Both sides make the group, as a shell does; whichever comes second finds
                     // it made.
                     if (setpgid(program, program) != 0 && getpgid(program) != program) {
@@ -373,6 +545,7 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         if (!launch.not_controlling && setpgid(job, job) != 0 && getpgid(job) != job) {
             _exit(117); // no report comes: the test says that the shell did not start its job
         }
+        keep_only({commands[0], reports[1]});
         run_shell(job, commands[0], reports[1], launch.parent_leaves);
     }
     close(reports[1]);
@@ -459,9 +632,6 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool 
         put_descriptor(input[0], STDIN_FILENO);
         put_descriptor(output[1], STDOUT_FILENO);
         put_descriptor(errors[1], STDERR_FILENO);
-        for (const int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) {
-            close(fd);
-        }
         exec_program(launch);
     }
     close(input[0]);
@@ -531,27 +701,47 @@ AssertionResult wait_for_stop_or_end(Session& session, bool& stopped) {
 }
 
 AssertionResult wait_for(Session& session, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    for (;;) {
-        const std::size_t at = session.seen.find(text, session.matched);
-        if (at != std::string::npos) {
-            session.matched = at + text.size();
-            return AssertionSuccess();
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !read_more(session, left)) {
-            return AssertionFailure()
-                   << "never saw \"" << escaped(text) << "\"; the screen so far, escaped:\n"
-                   << escaped(session.seen);
-        }
+    const char* never = watch_output(
+        session, [&] { return read_more(session.from_program, session.seen, GLANCE); },
+        [&] {
+            const std::size_t at = session.seen.find(text, session.matched);
+            if (at != std::string::npos) {
+                session.matched = at + text.size();
+            }
+            return at != std::string::npos;
+        });
+    if (never != nullptr) {
+        return AssertionFailure() << "never saw \"" << escaped(text) << "\": " << never
+                                  << "; the screen since the last match, escaped:\n"
+                                  << escaped(session.seen.substr(session.matched));
     }
+    return AssertionSuccess();
+}
+
+AssertionResult wait_for_in_file(Session& session, const char* path, const std::string& text,
+                                 std::string& contents) {
+    const char* never = watch_output(
+        session,
+        [&] {
+            std::this_thread::sleep_for(GLANCE);
+            std::ifstream file(path, std::ios::binary);
+            const std::size_t before = contents.size();
+            contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            return static_cast<long>(contents.size() - std::min(before, contents.size()));
+        },
+        [&] { return contents.find(text) != std::string::npos; });
+    if (never != nullptr) {
+        return AssertionFailure() << path << " never held \"" << escaped(text) << "\": " << never
+                                  << "; it holds, escaped:\n"
+                                  << escaped(contents);
+    }
+    return AssertionSuccess();
 }
 
 void read_for_a_while(Session& session) {
     const auto until = std::chrono::steady_clock::now() + STILL_WAITING;
     while (std::chrono::steady_clock::now() < until &&
-           read_more(session, std::chrono::milliseconds(20))) {
+           read_more(session.from_program, session.seen, GLANCE) >= 0) {
     }
 }
 
@@ -627,93 +817,17 @@ std::string rest_of_session(Session& session) {
         close_fd(session.terminal);
     }
     close_fd(session.output_fill);
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (std::chrono::steady_clock::now() < deadline && read_more(session, PATIENCE)) {
-    }
+    session.seen += read_to_the_end(session, session.from_program);
     return session.seen.substr(session.matched);
 }
 
 std::string session_errors(Session& session) {
-    std::string errors;
-    char chunk[4096];
-    pollfd ready{session.errors, POLLIN, 0};
-    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(PATIENCE);
-    while (session.errors >= 0 && poll(&ready, 1, static_cast<int>(patience.count())) > 0) {
-        const ssize_t got = read(session.errors, chunk, sizeof chunk);
-        if (got <= 0) {
-            break;
-        }
-        errors.append(chunk, static_cast<std::size_t>(got));
-    }
-    return errors;
+    return read_to_the_end(session, session.errors);
 }
 
 bool still_running(Session& session) {
-    if (session.job_report >= 0) {
-        // What the shell has reported so far is set aside for the test's later waits.
-        pollfd reported{session.job_report, POLLIN, 0};
-        JobEvent reported_event{};
-        while (poll(&reported, 1, 0) > 0 && read_report(session, reported_event)) {
-            session.events.push_back(reported_event);
-        }
-        return std::none_of(session.events.begin(), session.events.end(),
-                            [](const JobEvent& event) { return event.kind == JobEvent::ended; });
-    }
-    int status = 0;
-    return waitpid(session.pid, &status, WNOHANG) == 0;
+    return !has_ended(session);
 }
-
-namespace {
-
-// The fields of /proc/PID/stat after "pid (name) ", the state first; "" once pid is gone.
-std::string stat_fields(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The name stands in parentheses, and may hold blanks and parentheses itself.
-    const std::size_t name_end = line.rfind(')');
-    return name_end == std::string::npos ? "" : line.substr(std::min(line.size(), name_end + 2));
-}
-
-// The state letter of process pid (R, S, T, Z...); 0 once it is gone.
-char process_state(pid_t pid) {
-    const std::string fields = stat_fields(pid);
-    return fields.empty() ? '\0' : fields[0];
-}
-
-// Whether the process pid, asleep, is in a system call that waits for the outside. Where the
-// system does not show the call (/proc/PID/syscall), sleeping is taken for waiting.
-bool in_a_wait(pid_t pid) {
-    std::ifstream shown("/proc/" + std::to_string(pid) + "/syscall");
-    long call = -1;
-    if (!(shown >> call)) {
-        return !shown.is_open();
-    }
-    for (const long waiting : {long{SYS_ppoll}, long{SYS_read}, long{SYS_write}, long{SYS_pselect6},
-                               long{SYS_rt_sigsuspend}}) {
-        if (call == waiting) {
-            return true;
-        }
-    }
-#ifdef SYS_poll
-    return call == SYS_poll; // where the C library's poll(2) is a call of its own
-#else
-    return false;
-#endif
-}
-
-// The mask of a line "Name:\thex" of /proc/PID/status, 0 where there is none.
-std::uint64_t status_mask(pid_t pid, const std::string& name) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, name.size() + 1, name + ":") == 0) {
-            return std::stoull(line.substr(name.size() + 1), nullptr, 16);
-        }
-    }
-    return 0;
-}
-
-} // namespace
 
 AssertionResult wait_until_idle(pid_t pid) {
     char state = 0;

@@ -18,6 +18,10 @@
 constexpr auto PATIENCE = std::chrono::seconds(60);
 // How long a program that must stay waiting is watched.
 constexpr auto STILL_WAITING = std::chrono::milliseconds(300);
+// How long a program must wait for input or a signal, all it wrote read, before a wait for its
+// output gives up: past a key's rest time, so that what the key wait writes after it still
+// comes.
+constexpr auto SETTLED = std::chrono::milliseconds(500);
 
 // Where the preloaded hooks (tests/terminal/terminal_hooks.cpp) hold the program, at its first
 // read at a changed terminal, or how they make its calls fail or fall short.
@@ -115,8 +119,15 @@ testing::AssertionResult wait_for_stop_or_end(Session& session, bool& stopped);
 // Reads exactly size bytes from fd, waiting at most PATIENCE in all.
 bool read_exactly(int fd, void* data, std::size_t size);
 
-// Reads what the program writes until text appears after the last match.
+// Reads what the program writes until text appears after the last match. Fails, showing the
+// screen since that match, as soon as the text can no longer come: the program has ended, or
+// has waited SETTLED for input or a signal with everything it wrote read.
 testing::AssertionResult wait_for(Session& session, const std::string& text);
+
+// The same for the file at path, where the program writes its output (Launch::output_file):
+// contents is what the file holds once the text is there, or when the wait fails.
+testing::AssertionResult wait_for_in_file(Session& session, const char* path,
+                                          const std::string& text, std::string& contents);
 
 // What the program writes within STILL_WAITING, read into session.seen.
 void read_for_a_while(Session& session);
@@ -146,12 +157,13 @@ testing::AssertionResult exited_with(const Session& session, int code);
 testing::AssertionResult killed_by(const Session& session, int signal);
 
 // Once the program has ended: everything it wrote after the last match, read until the
-// terminal or the pipe gives end of file. The terminal's own side, and the test's way into the
-// output pipe, are closed for that, so the settings and the input must have been read before.
+// terminal or the pipe gives end of file, or holds nothing more now that the program has gone.
+// The terminal's own side, and the test's way into the output pipe, are closed for that, so
+// the settings and the input must have been read before.
 std::string rest_of_session(Session& session);
 
 // Everything the program wrote on standard error, once it has ended (between pipes, or with
-// output_to_pipes).
+// output_to_pipes or output_file), read as rest_of_session reads.
 std::string session_errors(Session& session);
 
 // Whether the program has not ended yet; what the shell reported meanwhile stays for the

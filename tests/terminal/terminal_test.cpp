@@ -1133,16 +1133,8 @@ TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
     ASSERT_GE(made, 0);
     close(made);
     ASSERT_TRUE(start_at_terminal(session, Launch{.ignored = {SIGXFSZ}, .output_file = path}));
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    std::ifstream written;
     std::string menu;
-    while (menu.find(MENU_END_IN_PIPE) == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream file(path, std::ios::binary);
-        menu.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    ASSERT_NE(menu.find(MENU_END_IN_PIPE), std::string::npos) << "the menu never came";
+    ASSERT_TRUE(wait_for_in_file(session, path, MENU_END_IN_PIPE, menu));
     ASSERT_TRUE(limit_file_size(session.pid, menu.size()));
     ASSERT_TRUE(type(session, "2\n"));
     ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
