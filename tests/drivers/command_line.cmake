@@ -3,7 +3,11 @@
 #   PROGRAM   the executable
 #   VERSION   the project's version
 #   INPUT     an input script of a whole session
+#   TRANSCRIPT  the transcript whose input INPUT is, expanded with PASSWORD_LITERAL into WORK
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../Transcripts.cmake)
+estravoline_expand_transcript(${TRANSCRIPT} "${PASSWORD_LITERAL}" ${WORK}.in ${WORK}.expected FALSE)
+file(READ ${WORK}.expected whole_session)
 
 # Runs the program with the arguments in the list named by arguments_list and sets output,
 # errors and status in the caller's scope.
@@ -22,7 +26,7 @@ endfunction()
 set(none "")
 run_program(none)
 set(dialogue "${output}")
-if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT dialogue MATCHES "FINE DEL PROGRAMMA")
+if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT dialogue STREQUAL whole_session)
     message(FATAL_ERROR "without arguments: status ${status}, errors '${errors}'")
 endif()
 

@@ -1,8 +1,13 @@
 # The program with standard input a directory, which read(2) refuses: the dialogue ends as at
 # the end of input, then one line on standard error names the failure, and the exit status is 1.
 #   PROGRAM   the executable
-#   EXPECTED  what standard output must hold: the dialogue ended by the end of input
-#   ACTUAL    where to keep what the program wrote
+#   ENDED     the transcript of a dialogue ended by the end of input at the first menu, which
+#             standard output must hold
+#   ACTUAL    a path to keep the transcript's expansion and what the program wrote at
+include(${CMAKE_CURRENT_LIST_DIR}/../Transcripts.cmake)
+set(EXPECTED ${ACTUAL}.expected)
+estravoline_expand_transcript(${ENDED} "" ${ACTUAL}.in ${EXPECTED} FALSE)
+set(ACTUAL ${ACTUAL}.out)
 get_filename_component(directory ${EXPECTED} DIRECTORY)
 execute_process(
     COMMAND ${PROGRAM}

@@ -1,15 +1,22 @@
 # Runs the program on one transcript and compares its whole standard output, byte for byte.
 #   PROGRAM   the executable (with EMULATOR, a ;-list, in front of it when set)
-#   INPUT     the input script, given as standard input
-#   EXPECTED  the whole expected standard output; the exit status must be 0 and standard error
-#             empty. Beside it, EXPECTED.lines gives where each expectation of the transcript
-#             begins
-#   SOURCE    the transcript, named where a failure shows its line
+#   SOURCE    the transcript, expanded here, as it stands now, into the input that it types and
+#             the whole output that it expects; the exit status must be 0 and standard error
+#             empty. A failure names the transcript's line
+#   PASSWORD_LITERAL  the password setting that fills the transcript's placeholders; empty
+#             leaves them as they are
+#   CRLF      when true, the input's lines end in CR LF
 #   PIPED     when true, the input comes through a pipe instead of a redirected file
-#   ACTUAL    where to keep what the program wrote
+#   ACTUAL    a path to keep the expansion and what the program wrote at, with .in, .expected
+#             and .out after it
 #   WINDOWS_OUTPUT  when true, the output is the Windows build's: every line end must be CR
-#             LF, and what follows the last closing line nothing or what "pause" writes; the
+#             LF, and what follows the expected output nothing or what "pause" writes; the
 #             line ends are then turned into LF and the pause dropped before comparing
+include(${CMAKE_CURRENT_LIST_DIR}/../Transcripts.cmake)
+set(INPUT ${ACTUAL}.in)
+set(EXPECTED ${ACTUAL}.expected)
+estravoline_expand_transcript(${SOURCE} "${PASSWORD_LITERAL}" ${INPUT} ${EXPECTED} "${CRLF}")
+set(ACTUAL ${ACTUAL}.out)
 if(PIPED)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E cat ${INPUT}
@@ -46,17 +53,16 @@ if(WINDOWS_OUTPUT)
                             "went out as CR LF")
     endif()
     file(READ ${ACTUAL} text)
-    set(closing "\n\n\n FINE DEL PROGRAMMA\n\n")
-    string(FIND "${text}" "${closing}" at REVERSE)
-    if(at GREATER_EQUAL 0)
-        string(LENGTH "${closing}" closing_length)
-        math(EXPR keep "${at} + ${closing_length}")
-        string(SUBSTRING "${text}" ${keep} -1 after)
+    file(READ ${EXPECTED} expected_text)
+    string(LENGTH "${expected_text}" expected_size)
+    string(SUBSTRING "${text}" 0 ${expected_size} head)
+    if(head STREQUAL expected_text)
+        string(SUBSTRING "${text}" ${expected_size} -1 after)
         if(NOT after STREQUAL "" AND
            NOT after MATCHES "^(Press any key to continue|Premere un tasto per continuare)")
-            message(FATAL_ERROR "${SOURCE}: after the closing line comes no pause but: ${after}")
+            message(FATAL_ERROR "${SOURCE}: after the expected output comes no pause but: ${after}")
         endif()
-        string(SUBSTRING "${text}" 0 ${keep} text)
+        set(text "${head}")
     endif()
     file(WRITE ${ACTUAL} "${text}")
 endif()
@@ -143,6 +149,10 @@ function(escaped_bytes hex at count out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The transcript's name as tools/refresh-transcripts takes it: its path below transcripts/,
+# without .t.
+string(REGEX REPLACE "^.*/transcripts/(.*)\\.t$" "\\1" refresh_name "${SOURCE}")
+
 set(context 40)
 math(EXPR context_at "${first_difference} - ${context}")
 if(context_at LESS 0)
@@ -160,5 +170,6 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E echo
   before it: ${before}
   expected:  ${expected_bytes}
   written:   ${actual_bytes}
-the whole outputs: diff -u ${EXPECTED} ${ACTUAL}")
+the whole outputs: diff -u ${EXPECTED} ${ACTUAL}
+where the program's output is meant to have changed: tools/refresh-transcripts ${refresh_name}")
 message(FATAL_ERROR "the output is not the transcript's")

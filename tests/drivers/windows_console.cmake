@@ -6,8 +6,8 @@
 #   PROGRAM   the executable
 #   VERSION   the project's version
 #   INPUT     an input script of a whole session
-#   ENDED     what standard output holds, in LF form, for a dialogue that meets the end of
-#             input at the first menu
+#   ENDED     the transcript of a dialogue that meets the end of input at the first menu, which
+#             standard output holds in LF form when standard input cannot be read
 #   WORK      a path to keep the outputs at, with .out and .err after it
 cmake_minimum_required(VERSION 3.25)
 
@@ -46,9 +46,18 @@ function(run_program input)
     set(status "${status}" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../Transcripts.cmake)
+estravoline_expand_transcript(${ENDED} "" ${WORK}.ended.in ${WORK}.ended FALSE)
+file(READ ${WORK}.ended ended)
+# The closing line: what follows the menu's prompt, the last thing the ended dialogue writes.
+string(FIND "${ended}" "-->" prompt_at REVERSE)
+math(EXPR closing_at "${prompt_at} + 3")
+string(SUBSTRING "${ended}" ${closing_at} -1 closing)
+
 run_program(${INPUT})
 set(dialogue "${output}")
-if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT dialogue MATCHES "FINE DEL PROGRAMMA")
+string(FIND "${dialogue}" "${closing}" closing_found)
+if(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR closing_found EQUAL -1)
     message(FATAL_ERROR "without arguments: status ${status}, standard error '${errors}'")
 endif()
 
@@ -73,9 +82,8 @@ endforeach()
 # then one line names the failure, and the status is 1.
 get_filename_component(directory ${INPUT} DIRECTORY)
 run_program(${directory})
-file(READ ${ENDED} ended)
 if(NOT status STREQUAL "1" OR NOT output STREQUAL ended OR
-   NOT errors MATCHES "^estravoline: impossibile leggere l'ingresso standard: [^\n]+\n$")
+   NOT errors MATCHES "^estravoline: [^\n]+: [^\n]+\n$")
     message(SEND_ERROR "unreadable input: status ${status}, standard error '${errors}', "
                        "standard output:\n${output}")
 endif()
@@ -85,6 +93,6 @@ set(output_to /dev/full)
 run_program(${INPUT})
 unset(output_to)
 if(NOT status STREQUAL "1" OR
-   NOT errors MATCHES "^estravoline: impossibile scrivere sull'uscita standard: [^\n]+\n$")
+   NOT errors MATCHES "^estravoline: [^\n]+: [^\n]+\n$")
     message(SEND_ERROR "output refused: status ${status}, standard error '${errors}'")
 endif()

@@ -1,8 +1,9 @@
 // The plain model of the dialogue: printf for every text, the catalogue walked from the top,
-// a list of ten slots, and answers read a byte at a time.
+// a list of the program's size, and answers read a byte at a time.
 #include "plain_dialogue.h"
 
 #include "catalogue/catalogue.h"
+#include "roomlist/roomlist.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +11,9 @@
 
 namespace {
 
-constexpr int LIST_SLOTS = 10;
-constexpr std::size_t NAME_MOST = 14; // bytes of a room name
+// The list's slots and a room name's bytes, the program's limits.
+constexpr int LIST_SLOTS = MAX_LIST_LINES;
+constexpr std::size_t NAME_MOST = ROOM_NAME_MAX;
 const std::string RULE(79, '-');
 
 // The catalogue as the program starts, copied before any test can change a stock: when the
@@ -199,24 +201,24 @@ struct Dialogue {
         out += "\n\t\t 1 - Componi una lista per una stanza tipo";
         out += "\n\t\t 2 - Manutenzione";
         out += "\n\t\t 3 - Cambio della Password";
-        out += "\n\n\n\t\t 0 - esci dal sistema\n\n \t -->";
+        out += plain::MENU_LAST_LINE;
     }
 
     void maintenance() {
-        out += "\n\n\n\t Dammi la password-->";
+        out += plain::PASSWORD_PROMPT;
         const Number answer = read_int(in);
         if (answer.got == Got::ended) {
             return;
         }
         if (answer.got == Got::ok && answer.value == password) {
-            out += "\n\n\n\n\n\n  **MANUTENZIONE** \n\n";
+            out += plain::MAINTENANCE;
         } else {
-            out += "\n ******** password errata, ripetere";
+            out += plain::WRONG_PASSWORD;
         }
     }
 
     void change_password() {
-        out += "\n\ndammi la vecchia password-->";
+        out += plain::OLD_PASSWORD_PROMPT;
         const Number old_password = read_int(in);
         if (old_password.got == Got::ended) {
             return;
@@ -225,7 +227,7 @@ struct Dialogue {
             out += "\n\n ************ passw ERRATA, non cambiata";
             return;
         }
-        out += "\n\ndammi la nuova password-->";
+        out += plain::NEW_PASSWORD_PROMPT;
         const Number new_password = read_int(in);
         if (new_password.got == Got::ended) {
             return;
@@ -237,7 +239,7 @@ struct Dialogue {
         if (new_password.value == password) {
             out += "\n\n\t ************ password uguale alla precedente, non cambiata";
         } else {
-            out += "\n\n\t  PASSWORD CAMBIATA REGOLARMENTE\n";
+            out += plain::PASSWORD_CHANGED;
         }
         password = new_password.value;
     }
@@ -245,7 +247,7 @@ struct Dialogue {
     void add_line(int index) {
         const Article& article = STARTING_CATALOGUE[static_cast<std::size_t>(index)];
         std::int32_t& left = stock[static_cast<std::size_t>(index)];
-        out += text("\n Hai scelto il codice %d, quanti ne vuoi?  ", article.code);
+        out += text(plain::QUESTION, article.code);
         const Number quantity = read_int(in);
         if (quantity.got == Got::ended) {
             return;
@@ -255,8 +257,7 @@ struct Dialogue {
             return;
         }
         if (quantity.value > left) {
-            out +=
-                text("\n\n Richiesta di  %d superiore a magazzino di %d\n", quantity.value, left);
+            out += text(plain::ABOVE_STOCK, quantity.value, left);
             return;
         }
         const std::int64_t after = std::int64_t{left} - quantity.value;
@@ -267,7 +268,8 @@ struct Dialogue {
             return;
         }
         if (lines == LIST_SLOTS) {
-            out += "\n\n Lista completa: al massimo 10 righe, batti 0 per chiudere la lista\n";
+            out += text("\n\n Lista completa: al massimo %d righe, batti 0 per chiudere la lista\n",
+                        LIST_SLOTS);
             return;
         }
         codes[lines] = article.code;
@@ -281,7 +283,7 @@ struct Dialogue {
     // Codes and quantities until code 0; false when the input ended first.
     bool take_lines() {
         for (;;) {
-            out += "\n\n Scegli il prodotto digitando il codice XXXXX (0 per uscire): -->";
+            out += plain::CODE_PROMPT;
             const Number code = read_int(in);
             if (code.got == Got::ended) {
                 return false;
@@ -309,7 +311,7 @@ struct Dialogue {
     }
 
     void report() {
-        out += text("\nNumero di inserimenti:-->  %d\n", lines);
+        out += text(plain::LINE_COUNT, lines);
         out += "\nCod.\tQTY\tCol  Serie\tMat\tPeso\tCosto\tMon\tNome\n";
         out += RULE;
         long long total_weight = 0;
@@ -327,16 +329,15 @@ struct Dialogue {
         }
         out += "\n";
         out += RULE;
-        out +=
-            text("\n Per un totale di Kg %lld alprezzo di EUR %lld\n\n", total_weight, total_cost);
+        out += text(plain::TOTALS, total_weight, total_cost);
         out += RULE;
-        out += "\nBatti un carattere per continuare";
+        out += plain::ASK_FOR_A_KEY;
     }
 
     void compose_room_list() {
         lines = 0;
         out += "\n***LISTA ESTRAVOLINE***\n";
-        out += "\n\n dammi il nome della stanza (max 14 car)";
+        out += plain::ROOM_PROMPT;
         if (read_word(in, room) == Got::ended) {
             return;
         }
@@ -377,11 +378,11 @@ struct Dialogue {
                 change_password();
                 break;
             default:
-                out += "\n ******** le scelte sono solo 0,1,2,3, ripetere";
+                out += plain::REFUSED_CHOICE;
                 break;
             }
         }
-        out += "\n\n\n FINE DEL PROGRAMMA\n\n";
+        out += plain::CLOSING_LINE;
         return {out, chose_exit, listings};
     }
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -162,9 +163,8 @@ int write_pieces(const std::vector<std::string>& transcripts, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string closing = "\n\n\n FINE DEL PROGRAMMA\n\n";
     std::string menu = plain_dialogue("", initial_password).output;
-    menu.resize(menu.size() - closing.size());
+    menu.resize(menu.size() - std::strlen(plain::CLOSING_LINE));
     if (argc >= 2 && std::string_view(argv[1]) == "--pieces") {
         return write_pieces(std::vector<std::string>(argv + 2, argv + argc), menu);
     }

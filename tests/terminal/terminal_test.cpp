@@ -5,6 +5,7 @@
 #include "estravoline_config.h"
 #include "first_difference.h"
 #include "hold_descriptors.h"
+#include "plain_dialogue.h"
 #include "plain_text.h"
 #include "terminal_session.h"
 
@@ -37,38 +38,64 @@ const std::string OTHER_PASSWORD = std::to_string(
 // Half a password, typed without Enter before a signal comes.
 const std::string HALF_TYPED = "86420";
 
-const std::string MENU_END = "0 - esci dal sistema\r\n\r\n \t -->";
+// A text of the model's as the screen shows it where standard output is the terminal: each
+// line feed arrives as CR LF.
+std::string at_terminal(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        shown += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return shown;
+}
+
+// The first line of a text of the model's that is not empty: the same at a terminal and
+// through a pipe.
+std::string line_of(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of('\n');
+    const std::size_t end = text.find('\n', begin);
+    return std::string(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+}
+
+const std::string MENU_END = at_terminal(plain::MENU_LAST_LINE);
 // The same where standard output is a pipe, not the terminal.
-const std::string MENU_END_IN_PIPE = "0 - esci dal sistema\n\n \t -->";
-const std::string PASSWORD_PROMPT = "\r\n\r\n\r\n\t Dammi la password-->";
-const std::string CLOSING_LINE = "\r\n\r\n\r\n FINE DEL PROGRAMMA\r\n\r\n";
-const std::string CLOSING_LINE_IN_PIPE = "\n\n\n FINE DEL PROGRAMMA\n\n";
-const std::string KEY_PROMPT = "Premere un tasto per continuare . . . ";
+const std::string MENU_END_IN_PIPE = plain::MENU_LAST_LINE;
+const std::string MENU_LINE = line_of(plain::MENU_LAST_LINE);
+const std::string PASSWORD_PROMPT = at_terminal(plain::PASSWORD_PROMPT);
+const std::string PASSWORD_LINE = line_of(plain::PASSWORD_PROMPT);
+const std::string OLD_PASSWORD_LINE = line_of(plain::OLD_PASSWORD_PROMPT);
+const std::string NEW_PASSWORD_LINE = line_of(plain::NEW_PASSWORD_PROMPT);
+const std::string MAINTENANCE_LINE = line_of(plain::MAINTENANCE);
+const std::string CLOSING_LINE = at_terminal(plain::CLOSING_LINE);
+const std::string CLOSING_LINE_IN_PIPE = plain::CLOSING_LINE;
+const std::string CLOSING_WORDS = line_of(plain::CLOSING_LINE);
+const std::string KEY_PROMPT = plain::KEY_PROMPT;
 // What the screen shows from the end of the password prompt once the right password has been
 // typed: only the line break of the hidden answer, then the maintenance header.
-const std::string HIDDEN_THEN_MAINTENANCE = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n  **MANUTENZIONE**";
-const std::string READ_ERROR =
-    "estravoline: impossibile leggere l'ingresso standard: Input/output error\n";
+const std::string HIDDEN_THEN_MAINTENANCE = [] {
+    const std::string shown = at_terminal(plain::MAINTENANCE);
+    return "\r\n" + shown.substr(0, shown.find(MAINTENANCE_LINE) + MAINTENANCE_LINE.size());
+}();
+const std::string READ_ERROR = printf_text(plain::READ_ERROR, std::strerror(EIO));
 
 const std::vector<Step> WHOLE_SESSION = {
-    {"0 - esci dal sistema", "1\n"},
-    {"dammi il nome della stanza (max 14 car)", "ufficio\n"},
-    {"(0 per uscire): -->", "10009\n"},
-    {"Hai scelto il codice 10009, quanti ne vuoi?  ", "4\n"},
-    {"(0 per uscire): -->", "30006 2\n"}, // code and quantity on one line
-    {"superiore a magazzino di 1", ""},
-    {"(0 per uscire): -->", "0\n"},
-    {"Per un totale di Kg 8 alprezzo di EUR 140", ""},
-    {"Batti un carattere per continuare", "\n"},
-    {"0 - esci dal sistema", "2\n"},
-    {"Dammi la password-->", PASSWORD + "\n"},
-    {"**MANUTENZIONE**", ""},
-    {"0 - esci dal sistema", "3\n"},
-    {"dammi la vecchia password-->", PASSWORD + "\n"},
-    {"dammi la nuova password-->", OTHER_PASSWORD + "\n"},
-    {"PASSWORD CAMBIATA REGOLARMENTE", ""},
-    {"0 - esci dal sistema", "0\n"},
-    {"FINE DEL PROGRAMMA", ""},
+    {MENU_LINE, "1\n"},
+    {line_of(plain::ROOM_PROMPT), "ufficio\n"},
+    {line_of(plain::CODE_PROMPT), "10009\n"},
+    {line_of(printf_text(plain::QUESTION, 10009)), "4\n"},
+    {line_of(plain::CODE_PROMPT), "30006 2\n"}, // code and quantity on one line
+    {line_of(printf_text(plain::ABOVE_STOCK, 2, 1)), ""},
+    {line_of(plain::CODE_PROMPT), "0\n"},
+    {line_of(printf_text(plain::TOTALS, 8LL, 140LL)), ""},
+    {line_of(plain::ASK_FOR_A_KEY), "\n"},
+    {MENU_LINE, "2\n"},
+    {PASSWORD_LINE, PASSWORD + "\n"},
+    {MAINTENANCE_LINE, ""},
+    {MENU_LINE, "3\n"},
+    {OLD_PASSWORD_LINE, PASSWORD + "\n"},
+    {NEW_PASSWORD_LINE, OTHER_PASSWORD + "\n"},
+    {line_of(plain::PASSWORD_CHANGED), ""},
+    {MENU_LINE, "0\n"},
+    {CLOSING_WORDS, ""},
 };
 
 // The reads that change the terminal's settings, and how to get there from the first menu.
@@ -86,10 +113,10 @@ bool changed_for(const ChangedRead& read, const termios& now) {
 const ChangedRead MAINTENANCE = {
     "maintenance password", {{MENU_END, "2\n"}, {PASSWORD_PROMPT, ""}}, false};
 const ChangedRead OLD_PASSWORD = {
-    "old password", {{MENU_END, "3\n"}, {"vecchia password-->", ""}}, false};
+    "old password", {{MENU_END, "3\n"}, {OLD_PASSWORD_LINE, ""}}, false};
 const ChangedRead NEW_PASSWORD = {
     "new password",
-    {{MENU_END, "3\n"}, {"vecchia password-->", PASSWORD + "\n"}, {"nuova password-->", ""}},
+    {{MENU_END, "3\n"}, {OLD_PASSWORD_LINE, PASSWORD + "\n"}, {NEW_PASSWORD_LINE, ""}},
     false};
 const ChangedRead KEY_WAIT = {"key wait at the end", {{MENU_END, "0\n"}, {KEY_PROMPT, ""}}, true};
 
@@ -144,7 +171,7 @@ class Terminal : public testing::Test {
     void type_hidden_password() {
         const std::size_t prompt_end = session.matched;
         ASSERT_TRUE(type(session, PASSWORD + "\n"));
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
         EXPECT_EQ(session.seen.substr(prompt_end, session.matched - prompt_end),
                   HIDDEN_THEN_MAINTENANCE)
             << "the password was echoed, or its line break was not, or it was asked twice";
@@ -199,7 +226,7 @@ class Terminal : public testing::Test {
     void answer_and_leave_through_a_pipe() {
         ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
         ASSERT_TRUE(type(session, PASSWORD + "\n"));
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
         ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}));
         ASSERT_NO_FATAL_FAILURE(press_the_key());
     }
@@ -257,7 +284,7 @@ TEST_F(Terminal, CtrlCAtTheMenuEndsTheProgramBySigint) {
     ASSERT_TRUE(type(session, "\x03"));
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(killed_by(session, SIGINT));
-    EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos);
+    EXPECT_EQ(rest_of_session(session).find(CLOSING_WORDS), std::string::npos);
 }
 
 // When a signal comes to a read at a changed terminal.
@@ -426,7 +453,7 @@ TEST_P(EndingSignalAtChangedRead, RestoresTheTerminalThenEndsTheProgram) {
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(killed_by(session, row.signal));
     ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
-    EXPECT_EQ(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos)
+    EXPECT_EQ(rest_of_session(session).find(CLOSING_WORDS), std::string::npos)
         << "the program wrote its closing line";
 }
 
@@ -466,7 +493,7 @@ TEST_F(SignalAtChangedRead, AStopOnceTheAnswerIsReadKeepsTheAnswer) {
             EXPECT_TRUE(settings_are(session, before));
             continue;
         }
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
         EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked twice";
         ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
@@ -669,7 +696,7 @@ TEST_F(Terminal, SigttinAndSigttouIgnoredFromTheStart) {
         SCOPED_TRACE("the shell takes the terminal");
         ASSERT_NO_FATAL_FAILURE(
             open(Launch{.ignored = {SIGTTIN, SIGTTOU}, .output_to_pipes = true}));
-        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {PASSWORD_LINE, ""}}));
         ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
         ASSERT_TRUE(shell_command(session, "take"));
         const std::string line = "echo for the shell\n";
@@ -680,7 +707,7 @@ TEST_F(Terminal, SigttinAndSigttouIgnoredFromTheStart) {
         EXPECT_TRUE(unread_is(session, line)) << "the job took the shell's line";
         EXPECT_EQ(session_errors(session), READ_ERROR);
         const std::string screen = session.seen + rest_of_session(session);
-        EXPECT_EQ(count_of(screen, "Dammi la password-->"), 1U) << escaped(screen);
+        EXPECT_EQ(count_of(screen, PASSWORD_LINE), 1U) << escaped(screen);
     }
     {
         SCOPED_TRACE("Ctrl+Z, bg, fg");
@@ -776,7 +803,7 @@ TEST_F(Terminal, SettingsChangedAtTheShellDuringAStopStay) {
                 ASSERT_NO_FATAL_FAILURE(press_the_key());
             } else {
                 ASSERT_TRUE(type(session, PASSWORD + "\n"));
-                ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+                ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
                 ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
             }
         }
@@ -798,7 +825,7 @@ TEST_F(Terminal, DigitsSentBeforeAStopDoNotCountAfterTheReadAsksAnew) {
     ASSERT_TRUE(wait_for(session, PASSWORD_PROMPT)) << "the prompt was not written again";
     ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
     ASSERT_TRUE(type(session, PASSWORD + "\n"));
-    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "the digits from before the stop counted";
+    ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "the digits from before the stop counted";
     ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
 }
 
@@ -870,7 +897,7 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
             continue;
         }
         ASSERT_TRUE(type(session, PASSWORD.substr(half) + "\n"));
-        ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**")) << "what was typed first was lost";
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "what was typed first was lost";
         ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
     }
 }
@@ -918,7 +945,7 @@ TEST_F(Terminal, AStalledPromptLetsEverySignalThrough) {
         ASSERT_TRUE(wait_for_stop(session, row.signal));
         EXPECT_TRUE(settings_are(session, before));
         ASSERT_TRUE(shell_command(session, "fg"));
-        ASSERT_TRUE(wait_for(session, "Dammi la password-->")); // drains the pipe
+        ASSERT_TRUE(wait_for(session, PASSWORD_LINE)); // drains the pipe
         ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
     }
 }
@@ -940,7 +967,7 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
     } places[] = {
         {"at the menu", {{MENU_END_IN_PIPE, ""}}, false, 1, READ_ERROR, CLOSING_LINE_IN_PIPE},
         {"at the hidden password",
-         {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}},
+         {{MENU_END_IN_PIPE, "2\n"}, {PASSWORD_LINE, ""}},
          false,
          1,
          READ_ERROR,
@@ -1083,7 +1110,7 @@ TEST_F(Terminal, TwoLinesPastedAtAHiddenPromptAnswerTwoPrompts) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
     ASSERT_TRUE(type(session, PASSWORD + "\n0\n"));
-    ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+    ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
     ASSERT_TRUE(wait_for(session, KEY_PROMPT)) << "the second line was lost";
     ASSERT_NO_FATAL_FAILURE(press_the_key());
 }
@@ -1105,8 +1132,8 @@ TEST_F(Terminal, AHiddenPromptIntoAFullNonBlockingPipeWaitsThenArrivesWhole) {
     const long ticks = processor_ticks(session.pid);
     std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
     EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the prompt spins on a full pipe";
-    ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
-    const std::string prompt = "\n\n\n\t Dammi la password-->";
+    ASSERT_TRUE(wait_for(session, PASSWORD_LINE));
+    const std::string prompt = std::string(plain::PASSWORD_PROMPT);
     EXPECT_EQ(session.seen.substr(session.seen.find(filler)), filler + prompt);
     ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
 }
@@ -1118,9 +1145,9 @@ TEST_F(Terminal, AHiddenPromptWrittenInPiecesArrivesWhole) {
     ASSERT_TRUE(wait_for(session, MENU_END_IN_PIPE));
     const std::size_t menu_end = session.matched;
     ASSERT_TRUE(type(session, "2\n"));
-    ASSERT_TRUE(wait_for(session, "Dammi la password-->"));
+    ASSERT_TRUE(wait_for(session, PASSWORD_LINE));
     EXPECT_EQ(escaped(session.seen.substr(menu_end, session.matched - menu_end)),
-              escaped("\n\n\n\t Dammi la password-->"));
+              escaped(std::string(plain::PASSWORD_PROMPT)));
     ASSERT_NO_FATAL_FAILURE(answer_and_leave_through_a_pipe());
 }
 
@@ -1145,8 +1172,7 @@ TEST_F(Terminal, AFullDiskAtTheHiddenPromptEndsWithTheWriteError) {
     ASSERT_TRUE(type(session, PASSWORD + "\n"));
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(exited_with(session, 1));
-    EXPECT_EQ(session_errors(session),
-              "estravoline: impossibile scrivere sull'uscita standard: File too large\n");
+    EXPECT_EQ(session_errors(session), printf_text(plain::WRITE_ERROR, std::strerror(EFBIG)));
     unlink(path);
 }
 
@@ -1171,12 +1197,12 @@ TEST_F(Terminal, EndOfInputAndAReadErrorAtTheHiddenPrompt) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.note);
         ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = row.hold, .output_to_pipes = true}));
-        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", row.typed}}));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {PASSWORD_LINE, row.typed}}));
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, row.status));
         EXPECT_EQ(rest_of_session(session), CLOSING_LINE_IN_PIPE)
             << "more than the closing line after the prompt";
-        EXPECT_EQ(count_of(session.seen, "Dammi la password-->"), 1U);
+        EXPECT_EQ(count_of(session.seen, PASSWORD_LINE), 1U);
         EXPECT_EQ(session_errors(session), row.errors);
     }
 }
@@ -1233,19 +1259,19 @@ TEST_F(Pipes, ATypedPasswordIsNowhereInMemoryOnceTaken) {
     const std::string fresh = unlike_the_password("864213579");
     const std::string choice = unlike_the_password("735195284");
     ASSERT_TRUE(start_with_pipes(session, false, false));
-    ASSERT_TRUE(run_steps(session, {{"0 - esci dal sistema", "2\n"},
-                                    {"Dammi la password-->", wrong + "\n"},
-                                    {"password errata", ""},
-                                    {"0 - esci dal sistema", ""}}));
+    ASSERT_TRUE(run_steps(session, {{MENU_LINE, "2\n"},
+                                    {PASSWORD_LINE, wrong + "\n"},
+                                    {line_of(plain::WRONG_PASSWORD), ""},
+                                    {MENU_LINE, ""}}));
     EXPECT_FALSE(in_memory(session.pid, wrong));
     ASSERT_TRUE(run_steps(session, {{"", "3\n"},
-                                    {"vecchia password-->", PASSWORD + "\n"},
-                                    {"nuova password-->", fresh + "\n"},
-                                    {"PASSWORD CAMBIATA", ""},
-                                    {"0 - esci dal sistema", ""}}));
+                                    {OLD_PASSWORD_LINE, PASSWORD + "\n"},
+                                    {NEW_PASSWORD_LINE, fresh + "\n"},
+                                    {line_of(plain::PASSWORD_CHANGED), ""},
+                                    {MENU_LINE, ""}}));
     EXPECT_FALSE(in_memory(session.pid, fresh));
     ASSERT_TRUE(run_steps(
-        session, {{"", choice + "\n"}, {"le scelte sono solo", ""}, {"0 - esci dal sistema", ""}}));
+        session, {{"", choice + "\n"}, {line_of(plain::REFUSED_CHOICE), ""}, {MENU_LINE, ""}}));
     EXPECT_TRUE(in_memory(session.pid, choice)) << "the search does not see the input buffer";
     ASSERT_TRUE(type(session, "0\n"));
     close(session.to_program);
@@ -1287,7 +1313,7 @@ TEST_F(Pipes, ASlowlyDrainedNonBlockingOutputGetsEveryByteOnce) {
 // processor time.
 TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
     ASSERT_TRUE(start_with_pipes(session, true, false, Launch{.no_open_files = true}));
-    ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
+    ASSERT_TRUE(wait_for(session, MENU_END_IN_PIPE));
     ASSERT_TRUE(wait_until_idle(session.pid));
     const long before = processor_ticks(session.pid);
     std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
@@ -1296,16 +1322,15 @@ TEST_F(Pipes, AWaitThatPollCannotMakeIsAReadError) {
     ASSERT_TRUE(type(session, "1\n")); // wakes the wait; the next one fails
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(exited_with(session, 1));
-    EXPECT_NE(rest_of_session(session).find("FINE DEL PROGRAMMA"), std::string::npos);
-    EXPECT_EQ(session_errors(session),
-              "estravoline: impossibile leggere l'ingresso standard: Invalid argument\n");
+    EXPECT_NE(rest_of_session(session).find(CLOSING_WORDS), std::string::npos);
+    EXPECT_EQ(session_errors(session), printf_text(plain::READ_ERROR, std::strerror(EINVAL)));
 }
 
 // The same on a non-blocking standard output in the middle of a session, once the pipe is
 // full: the write error is told and the status is 1; the output is never cut short silently.
 TEST_F(Pipes, AWaitForOutputThatPollCannotMakeIsAWriteError) {
     ASSERT_TRUE(start_with_pipes(session, false, true, Launch{.no_open_files = true}));
-    ASSERT_TRUE(wait_for(session, "0 - esci dal sistema\n\n \t -->"));
+    ASSERT_TRUE(wait_for(session, MENU_END_IN_PIPE));
     ASSERT_TRUE(allow_no_open_files(session.pid));
     std::string many_lists; // far more output than the pipe holds, which nobody drains
     for (int list = 0; list < 100; ++list) {
@@ -1314,8 +1339,7 @@ TEST_F(Pipes, AWaitForOutputThatPollCannotMakeIsAWriteError) {
     ASSERT_TRUE(type(session, many_lists + "0\n"));
     ASSERT_TRUE(wait_for_end(session));
     EXPECT_TRUE(exited_with(session, 1));
-    EXPECT_EQ(session_errors(session),
-              "estravoline: impossibile scrivere sull'uscita standard: Invalid argument\n");
+    EXPECT_EQ(session_errors(session), printf_text(plain::WRITE_ERROR, std::strerror(EINVAL)));
 }
 
 // A descriptor handed down in non-blocking mode is waited for: a full output pipe is no
@@ -1330,7 +1354,11 @@ TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
     for (const auto* pieces : {&long_session, &late_answers}) {
         std::string expected;
         ASSERT_NO_FATAL_FAILURE(run(*pieces, false, false, expected));
-        EXPECT_NE(expected.find("Per un totale di Kg"), std::string::npos);
+        std::string answers;
+        for (const std::string& piece : *pieces) {
+            answers += piece;
+        }
+        EXPECT_TRUE(same_output(expected, plain_dialogue(answers, initial_password).output));
         for (const bool input : {false, true}) {
             SCOPED_TRACE(input ? "standard input non-blocking" : "standard output non-blocking");
             std::string got;
@@ -1347,7 +1375,7 @@ TEST_F(Pipes, DescriptorsInNonBlockingModeAreWaitedFor) {
 // background then fails, and the program ends with the read error.
 TEST_F(Terminal, AnOrphanedReadPutsTheTerminalBack) {
     ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true, .parent_leaves = true}));
-    ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {"password-->", ""}}));
+    ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE, "2\n"}, {PASSWORD_LINE, ""}}));
     ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
     ASSERT_TRUE(leave_parent(session));
     ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
@@ -1485,12 +1513,13 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
 
     // From the first menu to the step of row, held there where the step has a hold.
     void arrive(const EventCase& row, const Launch& launch) {
-        ASSERT_TRUE(run_steps(session, {{" \t -->", row.read->one_key ? "0\n" : "2\n"}}));
+        ASSERT_TRUE(run_steps(session, {{MENU_END_IN_PIPE.substr(MENU_END_IN_PIPE.rfind('\n') + 1),
+                                         row.read->one_key ? "0\n" : "2\n"}}));
         const bool before_prompt = row.step == EventStep::before_look ||
                                    row.step == EventStep::after_look ||
                                    row.step == EventStep::after_change;
         if (!before_prompt) {
-            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : "Dammi la password-->"));
+            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : PASSWORD_LINE));
             ASSERT_TRUE(wait_for_settings(
                 session, [&](const termios& now) { return changed_for(*row.read, now); },
                 "the read's settings"));
@@ -1583,7 +1612,7 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
             row.step == EventStep::after_change || row.event == Event::tstp_then_fg ||
             row.event == Event::stop_then_fg || row.event == Event::stop_behind_other;
         if (!taken && prompt_to_come) {
-            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : "Dammi la password-->"));
+            ASSERT_TRUE(wait_for(session, row.read->one_key ? KEY_PROMPT : PASSWORD_LINE));
         }
         if (!taken) {
             ASSERT_TRUE(wait_for_settings(
@@ -1596,7 +1625,7 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
             if (!taken) {
                 ASSERT_TRUE(type(session, answer_of(row)));
             }
-            ASSERT_TRUE(wait_for(session, "**MANUTENZIONE**"));
+            ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
             EXPECT_TRUE(session.seen.find(PASSWORD_PROMPT + HIDDEN_THEN_MAINTENANCE) !=
                         std::string::npos)
                 << "the password was echoed, or its line break was not; the screen, escaped:\n"

@@ -2,6 +2,7 @@
 #include "console/console.h"
 #include "console/writer.h"
 #include "menu/menu.h"
+#include "plain_dialogue.h"
 #include "plain_text.h"
 #include "scripted_console.h"
 
@@ -318,9 +319,7 @@ TEST(FinishConsole, TellsAReadErrorAndNotTheEnd) {
     print_text("closing");
     EXPECT_EQ(finish_console(), 1);
     EXPECT_EQ(scripted_output(), "closing"); // written before the error is told
-    EXPECT_EQ(scripted_errors(), std::string("estravoline: impossibile leggere l'ingresso "
-                                             "standard: ") +
-                                     std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(scripted_errors(), printf_text(plain::READ_ERROR, std::strerror(EISDIR)));
 }
 
 // A terminal that hangs up at a password: the read fails first, then every write. The line on
@@ -332,9 +331,7 @@ TEST(FinishConsoleDeathTest, AHangUpIsToldAsTheReadErrorThatCameFirst) {
             script_hang_up(EIO);
             (void)run_main_menu();
         },
-        testing::ExitedWithCode(1),
-        std::string("^estravoline: impossibile leggere l'ingresso standard: ") +
-            std::strerror(EIO) + "\n$");
+        testing::ExitedWithCode(1), "^" + printf_text(plain::READ_ERROR, std::strerror(EIO)) + "$");
 }
 
 TEST(Output, PendingOutputIsWrittenBeforeWaitingAndNotBeforeABufferedAnswer) {

@@ -58,29 +58,35 @@ TEST(Dialogue, ALongRunIsThePlainDialogueByteForByte) {
 // report takes, so that each of its rows and its totals in turn meets the buffer's end: every
 // byte is the plain model's report.
 TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) {
-    // ten lines, all accepted, of wide and narrow figures and a total past 32 bits
+    // a full list, every line accepted, of wide and narrow figures and a total past 32 bits
     std::string input = "1\nr\n";
     const std::int32_t quantities[] = {-2147480000, 1, 0, -1, -300000, 2, -99, 1, -12345, -5};
+    // The line's article, every fourth of the catalogue's, and its quantity, for any list size.
+    const auto article_of = [](int line) {
+        return catalogue[static_cast<std::size_t>(line * 4 % CATALOGUE_SIZE)].code;
+    };
+    const auto quantity_of = [&](int line) {
+        return quantities[static_cast<std::size_t>(line) % std::size(quantities)];
+    };
     for (int line = 0; line < MAX_LIST_LINES; ++line) {
-        input += std::to_string(catalogue[static_cast<std::size_t>(line) * 4].code) + " " +
-                 std::to_string(quantities[line]) + "\n";
+        input += std::to_string(article_of(line)) + " " + std::to_string(quantity_of(line)) + "\n";
     }
     input += "0\n\n0\n";
     const std::string dialogue = plain_dialogue(input, initial_password).output;
-    const std::size_t report_at = dialogue.find("\nNumero di inserimenti");
-    const std::size_t report_end = dialogue.find("per continuare", report_at);
+    const std::size_t report_at = dialogue.find(printf_text(plain::LINE_COUNT, MAX_LIST_LINES));
+    ASSERT_NE(report_at, std::string::npos); // every line taken
+    const std::size_t report_end = dialogue.find(plain::ASK_FOR_A_KEY, report_at);
     ASSERT_NE(report_end, std::string::npos);
-    ASSERT_NE(dialogue.find("inserimenti:-->  10\n"), std::string::npos); // every line taken
     const std::string report =
-        dialogue.substr(report_at, report_end + std::strlen("per continuare") - report_at);
+        dialogue.substr(report_at, report_end + std::strlen(plain::ASK_FOR_A_KEY) - report_at);
     for (std::size_t short_of_full = 0; short_of_full <= report.size() + 8; ++short_of_full) {
         SCOPED_TRACE("the report begins " + std::to_string(short_of_full) +
                      " bytes before the buffer's end");
         start_run("");
         room_list.line_count = MAX_LIST_LINES;
         for (int line = 0; line < MAX_LIST_LINES; ++line) {
-            room_list.line_codes[line] = catalogue[static_cast<std::size_t>(line) * 4].code;
-            room_list.line_quantities[line] = quantities[line];
+            room_list.line_codes[line] = article_of(line);
+            room_list.line_quantities[line] = quantity_of(line);
         }
         const std::string before(OUTPUT_BUFFER_SIZE - short_of_full, '.');
         print_text(before);
@@ -100,7 +106,7 @@ TEST(Dialogue, APasswordSplitAcrossReadsIsWipedFromEveryPart) {
         SCOPED_TRACE("reads of " + std::to_string(chunk) + " bytes");
         start_run("2\n" + wrong + "\n0\n", chunk);
         EXPECT_EQ(run_main_menu(), 0);
-        EXPECT_NE(scripted_output().find("password errata"), std::string::npos);
+        EXPECT_NE(scripted_output().find(plain::WRONG_PASSWORD), std::string::npos);
         const std::string_view buffer = scripted_read_buffer();
         EXPECT_EQ(buffer.find_first_of("123456789"), std::string_view::npos)
             << "a digit of the password is left in " << testing::PrintToString(buffer);
@@ -119,9 +125,9 @@ TEST(Dialogue, TheWipeAtARefillTouchesNothingButTheSecret) {
     // A copy: the next start_run empties the output.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string expected = scripted_output();
-    ASSERT_NE(expected.find("**MANUTENZIONE**"), std::string::npos);
-    EXPECT_EQ(expected.find("le scelte sono solo"), std::string::npos);
-    EXPECT_NE(expected.find("Per un totale di Kg 2 alprezzo di EUR 35"), std::string::npos);
+    ASSERT_NE(expected.find(plain::MAINTENANCE), std::string::npos);
+    EXPECT_EQ(expected.find(plain::REFUSED_CHOICE), std::string::npos);
+    EXPECT_NE(expected.find(printf_text(plain::TOTALS, 2LL, 35LL)), std::string::npos);
 
     std::string deep(12000, ' ');
     deep += "2";
