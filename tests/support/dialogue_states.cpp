@@ -1,6 +1,8 @@
 // The states, probes, prompts and last bytes that the state tests and the seeds pair.
 #include "dialogue_states.h"
 
+#include "roomlist/roomlist.h"
+
 namespace {
 
 std::string lines_of(const std::string& line, int count) {
@@ -27,8 +29,8 @@ std::vector<NamedInput> changed_states(std::int32_t password) {
         {"a stock drawn to 0 and raised", "1\nA\n30006 1\n0\n\n1\nB\n30006 -4\n0\n\n"},
         {"a stock raised past 999", "1\nA\n10009 -995\n0\n\n"},
         {"a stock at the int32 maximum", "1\nA\n10009 -2147483570\n0\n\n"},
-        {"a full list", "1\nA\n" + lines_of("10001 0\n", 10) + "0\n\n"},
-        {"a list refused past full", "1\nA\n" + lines_of("10002 1\n", 11) + "0\n\n"},
+        {"a full list", "1\nA\n" + lines_of("10001 0\n", MAX_LIST_LINES) + "0\n\n"},
+        {"a list refused past full", "1\nA\n" + lines_of("10002 1\n", MAX_LIST_LINES + 1) + "0\n\n"},
     };
 }
 
@@ -50,11 +52,12 @@ std::vector<NamedInput> probes(std::int32_t password) {
         {"quantities that leave the stock out of range",
          "1\nB\n30006 -2147483648\n10009 -2147483647\n10009 2147483647\n0\n\n"},
         {"a whole stock taken, then one more", "1\nB\n30006 1\n30006 1\n0\n\n"},
-        {"room names of exactly 14 bytes",
-         "1\nabcdefghijklmn\n0\n\n1\nabcdefghijkl\xC3\xA0\n0\n\n"},
+        {"room names as long as can be",
+         "1\n" + std::string(ROOM_NAME_MAX, 'n') + "\n0\n\n1\n" + std::string(ROOM_NAME_MAX - 2, 'n') +
+             "\xC3\xA0\n0\n\n"},
         {"a report of the widest figures",
          "1\nB\n40009 -2147483000\n40010 -2147483000\n20003 -2147483000\n0\n\n"},
-        {"eleven lines", "1\nB\n" + lines_of("40010 0\n", 11) + "0\n\n"},
+        {"a line past a full list", "1\nB\n" + lines_of("40010 0\n", MAX_LIST_LINES + 1) + "0\n\n"},
         {"a listing shown again after its stock moved",
          "1\nB\n10001 1\n40010 8\n0\n\n1\nC\n10001 -1\n30006 -1000\n40010 -1\n0\n\n1\nD\n0\n\n"},
         {"a number after the final 0", "1\nB\n0 5\n"},
