@@ -139,17 +139,19 @@ TEST_F(CatalogueTest, TheListingShowsEveryStockAsPlainFormattingWould) {
     const std::int32_t middle = find_article(20003);
     const std::int32_t last = CATALOGUE_SIZE - 1;
     show_catalogue(); // the listing as at the start, kept from now on
+    Mismatches mismatches;
     for (const std::int32_t stock : stocks) {
         for (const std::int32_t index : {first, middle, last}) {
-            SCOPED_TRACE("stock " + std::to_string(stock) + " at row " + std::to_string(index));
             ASSERT_NO_FATAL_FAILURE(set_stock(index, stock));
             flush_output();
             const std::size_t before = scripted_output().size();
             show_catalogue();
             flush_output();
-            EXPECT_EQ(scripted_output().substr(before), plain_listing(stocks_now()));
+            note(mismatches, "stock " + std::to_string(stock) + " at row " + std::to_string(index),
+                 same_output(scripted_output().substr(before), plain_listing(stocks_now())));
         }
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 } // namespace

@@ -79,9 +79,8 @@ TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) 
     ASSERT_NE(report_end, std::string::npos);
     const std::string report =
         dialogue.substr(report_at, report_end + std::strlen(plain::ASK_FOR_A_KEY) - report_at);
+    Mismatches mismatches;
     for (std::size_t short_of_full = 0; short_of_full <= report.size() + 8; ++short_of_full) {
-        SCOPED_TRACE("the report begins " + std::to_string(short_of_full) +
-                     " bytes before the buffer's end");
         start_run("");
         room_list.line_count = MAX_LIST_LINES;
         for (int line = 0; line < MAX_LIST_LINES; ++line) {
@@ -92,8 +91,11 @@ TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) 
         print_text(before);
         print_room_report();
         flush_output();
-        EXPECT_TRUE(same_output(scripted_output(), before + report));
+        note(mismatches,
+             "the report begun " + std::to_string(short_of_full) + " bytes before the buffer's end",
+             same_output(scripted_output(), before + report));
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 // A typed password is wiped from the input buffer also where the buffer was refilled in the
@@ -187,6 +189,7 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
         {"a mark later in the input", session.substr(0, 2) + "\xEF\xBB\xBF" + session.substr(2),
          ""},
     };
+    Mismatches mismatches;
     for (const auto& c : cases) {
         const PlainRun expected = plain_dialogue(c.input, initial_password);
         if (!c.same_as.empty()) {
@@ -195,12 +198,13 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
         }
         for (const std::size_t chunk :
              {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, c.input.size()}) {
-            SCOPED_TRACE(std::string(c.note) + ", reads of " + std::to_string(chunk) + " bytes");
             start_run(c.input, chunk);
-            EXPECT_EQ(run_main_menu(), 0);
-            EXPECT_TRUE(same_output(scripted_output(), expected.output));
+            EXPECT_EQ(run_main_menu(), 0) << c.note;
+            note(mismatches, std::string(c.note) + ", reads of " + std::to_string(chunk) + " bytes",
+                 same_output(scripted_output(), expected.output));
         }
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 // The sizes of the reads that hand input out a line at a time, as a terminal does, so that each
@@ -218,8 +222,9 @@ std::vector<std::size_t> line_reads(const std::string& input) {
 
 // The program against the model on input, in reads of one byte, of one line and as large as the
 // input buffer: the same bytes, the status 0, and a key waited for exactly where the model
-// waits.
-void expect_as_the_model(const std::string& input) {
+// waits. Each run that differs is noted under where and its reads.
+void compare_with_the_model(const std::string& input, const std::string& where,
+                            Mismatches& mismatches) {
     const PlainRun expected = plain_dialogue(input, initial_password);
     struct Reads {
         const char* name;
@@ -227,40 +232,53 @@ void expect_as_the_model(const std::string& input) {
     };
     for (const Reads reads : {Reads{"reads of one byte", 1}, Reads{"reads of one line", 0},
                               Reads{"reads as large as can be", input.size() + 1}}) {
-        SCOPED_TRACE(reads.name);
         start_run(input, reads.chunk);
         if (reads.chunk == 0) {
             script_chunk_sizes(line_reads(input));
         }
-        EXPECT_EQ(run_main_menu(), 0);
-        EXPECT_TRUE(same_output(scripted_output(), expected.output));
-        EXPECT_EQ(scripted_key_waits() == 1, expected.waited_for_key);
+        const int status = run_main_menu();
+        testing::AssertionResult compared = same_output(scripted_output(), expected.output);
+        if (compared && status != 0) {
+            compared = testing::AssertionFailure() << "exit status " << status << ", not 0";
+        }
+        if (compared && (scripted_key_waits() == 1) != expected.waited_for_key) {
+            compared =
+                testing::AssertionFailure()
+                << (expected.waited_for_key ? "no key waited for at the end"
+                                            : "a key waited for where the model waits for none");
+        }
+        note(mismatches, where + ", " + reads.name, compared);
     }
 }
 
 // Every refusal and odd answer at each prompt, met after each change that the dialogue can make
 // to the password, the stock and the list, and then the menu's 0.
 TEST(DialogueState, EveryRefusalAfterEveryChangeIsTheModels) {
+    Mismatches mismatches;
     for (const NamedInput& state : changed_states(initial_password)) {
         for (const NamedInput& probe : probes(initial_password)) {
-            SCOPED_TRACE(probe.name + ", " + state.name);
-            expect_as_the_model(state.input + probe.input + "0\n");
+            compare_with_the_model(state.input + probe.input + "0\n",
+                                   probe.name + ", " + state.name, mismatches);
         }
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 // The input ending at each prompt, after each change, on each kind of last byte: a sign, a lone
 // character, a part of a number, white space.
 TEST(DialogueState, TheInputsLastBytesAtEveryPromptAreTheModels) {
+    Mismatches mismatches;
     for (const NamedInput& state : changed_states(initial_password)) {
         for (const NamedInput& prompt : prompts(initial_password)) {
             for (const NamedInput& last : last_bytes()) {
-                SCOPED_TRACE(last.name + " as the last input at " + prompt.name + ", " +
-                             state.name);
-                expect_as_the_model(state.input + prompt.input + last.input);
+                compare_with_the_model(state.input + prompt.input + last.input,
+                                       last.name + " as the last input at " + prompt.name + ", " +
+                                           state.name,
+                                       mismatches);
             }
         }
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 // Each kind of answer across the input buffer's end, cut after each of its bytes: a number at
@@ -287,14 +305,17 @@ TEST(InputBufferEdge, AnAnswerCutAtTheBuffersEndIsTheModels) {
         {"a new password", "3\n" + password + "\n", "-2147483648\n", "0\n"},
         {"the final 0 ended by CR LF, then a key", "1\nB\n10001 1\n", "0\r\nK", "\n0\n"},
     };
+    Mismatches mismatches;
     for (const Case& c : cases) {
         for (std::size_t cut = 1; cut < c.answer.size(); ++cut) {
-            SCOPED_TRACE(std::string(c.note) + ", cut after " + std::to_string(cut) + " bytes");
             ASSERT_LT(c.before.size() + cut, INPUT_BUFFER);
             const std::string blanks(INPUT_BUFFER - c.before.size() - cut, ' ');
-            expect_as_the_model(c.before + blanks + c.answer + c.after);
+            compare_with_the_model(
+                c.before + blanks + c.answer + c.after,
+                std::string(c.note) + ", cut after " + std::to_string(cut) + " bytes", mismatches);
         }
     }
+    EXPECT_TRUE(no_mismatch(mismatches));
 }
 
 } // namespace
