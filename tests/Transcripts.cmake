@@ -185,7 +185,8 @@ function(estravoline_expand_transcript source literal input_path expected_path c
 endfunction()
 
 # Run as a script (cmake -P), for tools/refresh-transcripts: expands the input of SOURCE into
-# INPUT, with the placeholders left as they are.
+# INPUT, with the placeholders filled in for PASSWORD_LITERAL, or left as they are where it is
+# empty or not given.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    estravoline_expand_transcript(${SOURCE} "" ${INPUT} "" FALSE)
+    estravoline_expand_transcript(${SOURCE} "${PASSWORD_LITERAL}" ${INPUT} "" FALSE)
 endif()

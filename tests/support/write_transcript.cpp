@@ -7,6 +7,8 @@
 //   write_transcript --pieces TRANSCRIPT...
 // writes the pieces that the transcripts name, the menu and the listings, as the model writes
 // them, in the form of tests/transcripts/pieces.t.
+//   write_transcript --password
+// writes the password setting that it was built with, which fills a transcript's placeholders.
 #include "catalogue/catalogue.h"
 #include "estravoline_config.h"
 #include "first_difference.h"
@@ -165,12 +167,17 @@ int write_pieces(const std::vector<std::string>& transcripts, const std::string&
 int main(int argc, char** argv) {
     std::string menu = plain_dialogue("", initial_password).output;
     menu.resize(menu.size() - std::strlen(plain::CLOSING_LINE));
+    if (argc == 2 && std::string_view(argv[1]) == "--password") {
+        std::cout << initial_password << "\n";
+        return 0;
+    }
     if (argc >= 2 && std::string_view(argv[1]) == "--pieces") {
         return write_pieces(std::vector<std::string>(argv + 2, argv + argc), menu);
     }
     if (argc < 3) {
         std::cerr << "usage: write_transcript RAW INPUT [COMMENTS]\n"
-                     "       write_transcript --pieces TRANSCRIPT...\n";
+                     "       write_transcript --pieces TRANSCRIPT...\n"
+                     "       write_transcript --password\n";
         return 2;
     }
     const std::string raw = read_file(argv[1]);
