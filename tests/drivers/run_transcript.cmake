@@ -7,6 +7,7 @@
 #             leaves them as they are
 #   CRLF      when true, the input's lines end in CR LF
 #   PIPED     when true, the input comes through a pipe instead of a redirected file
+#   TRICKLE   when set, the program that writes the input into that pipe a few bytes at a time
 #   ACTUAL    a path to keep the expansion and what the program wrote at, with .in, .expected
 #             and .out after it
 #   WINDOWS_OUTPUT  when true, the output is the Windows build's: every line end must be CR
@@ -17,9 +18,14 @@ set(INPUT ${ACTUAL}.in)
 set(EXPECTED ${ACTUAL}.expected)
 estravoline_expand_transcript(${SOURCE} "${PASSWORD_LITERAL}" ${INPUT} ${EXPECTED} "${CRLF}")
 set(ACTUAL ${ACTUAL}.out)
+set(writer ${CMAKE_COMMAND} -E cat)
+if(TRICKLE)
+    set(PIPED TRUE)
+    set(writer ${TRICKLE})
+endif()
 if(PIPED)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E cat ${INPUT}
+        COMMAND ${writer} ${INPUT}
         COMMAND ${EMULATOR} ${PROGRAM}
         OUTPUT_FILE ${ACTUAL}
         ERROR_VARIABLE errors
