@@ -30,7 +30,8 @@ std::vector<NamedInput> changed_states(std::int32_t password) {
         {"a stock raised past 999", "1\nA\n10009 -995\n0\n\n"},
         {"a stock at the int32 maximum", "1\nA\n10009 -2147483570\n0\n\n"},
         {"a full list", "1\nA\n" + lines_of("10001 0\n", MAX_LIST_LINES) + "0\n\n"},
-        {"a list refused past full", "1\nA\n" + lines_of("10002 1\n", MAX_LIST_LINES + 1) + "0\n\n"},
+        {"a list refused past full",
+         "1\nA\n" + lines_of("10002 1\n", MAX_LIST_LINES + 1) + "0\n\n"},
     };
 }
 
@@ -52,9 +53,9 @@ std::vector<NamedInput> probes(std::int32_t password) {
         {"quantities that leave the stock out of range",
          "1\nB\n30006 -2147483648\n10009 -2147483647\n10009 2147483647\n0\n\n"},
         {"a whole stock taken, then one more", "1\nB\n30006 1\n30006 1\n0\n\n"},
-        {"room names as long as can be",
-         "1\n" + std::string(ROOM_NAME_MAX, 'n') + "\n0\n\n1\n" + std::string(ROOM_NAME_MAX - 2, 'n') +
-             "\xC3\xA0\n0\n\n"},
+        {"room names as long as can be", "1\n" + std::string(ROOM_NAME_MAX, 'n') + "\n0\n\n1\n" +
+                                             std::string(ROOM_NAME_MAX - 2, 'n') +
+                                             "\xC3\xA0\n0\n\n"},
         {"a report of the widest figures",
          "1\nB\n40009 -2147483000\n40010 -2147483000\n20003 -2147483000\n0\n\n"},
         {"a line past a full list", "1\nB\n" + lines_of("40010 0\n", MAX_LIST_LINES + 1) + "0\n\n"},

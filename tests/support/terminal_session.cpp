@@ -362,13 +362,13 @@ const char* watch_output(Session& session, More more, Found found) {
         if (got < 0) {
             return "the output has ended";
         }
-        if (got > 0) {
-            was_settled = false;
-        } else if (has_ended(session)) {
+        if (got == 0 && has_ended(session)) {
             if (more() == 0 && !found()) {
                 return "the program has ended";
             }
-        } else if (!settled(session)) {
+            continue;
+        }
+        if (got > 0 || !settled(session)) {
             was_settled = false;
         } else if (!was_settled) {
             was_settled = true;

@@ -45,12 +45,12 @@ bool wait_until_taken(int fd) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fputs("usage: trickle_input FILE\n", stderr);
+        (void)std::fputs("usage: trickle_input FILE\n", stderr);
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "trickle_input: cannot read %s\n", argv[1]);
+        (void)std::fprintf(stderr, "trickle_input: cannot read %s\n", argv[1]);
         return 2;
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
