@@ -47,6 +47,13 @@ std::vector<NamedInput> probes(std::int32_t password) {
         {"a change from the first password to 0", "3\n" + old + "\n0\n"},
         {"a change from 0 and from -7", "3\n0\n1\n3\n-7\n1\n"},
         {"a change with no number", "3\nx\n3\n" + old + "\nx\n"},
+        // '/' and ':' lie right below and above the digits: no answer that takes a number
+        // takes them, alone or after a sign
+        {"the bytes beside the digits at the menu", "/\n:\n+/\n-:\n"},
+        {"the bytes beside the digits at each password",
+         "2\n/\n2\n-:\n3\n:\n3\n+/\n3\n" + old + "\n/\n3\n" + old + "\n-:\n"},
+        {"the bytes beside the digits at a code and a quantity",
+         "1\nB\n/\n:\n+:\n-/\n10001 /\n10001 :\n10001 +/\n10001 -:\n0\n\n"},
         {"changes to the same password", "3\n0\n0\n3\n-7\n-7\n3\n" + old + "\n" + old + "\n"},
         {"unknown, negative and no codes", "1\nB\n12345\n-5\nx\n0\n\n"},
         {"quantities above the stock and no number", "1\nB\n30006 2\n30006 x\n10009 99999\n0\n\n"},

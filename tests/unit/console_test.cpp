@@ -62,6 +62,11 @@ const std::vector<IntCase> INT_CASES = {
     // the bytes just outside 0..9 end a number like any other: "0:" at the menu is choice 0
     {"number then the byte after 9", "0:", ReadStatus::ok, 0, ':'},
     {"number then the byte before 0", "12/3", ReadStatus::ok, 12, '/'},
+    // the same bytes alone and right after a sign are no number: neither is a digit
+    {"the byte before 0 alone", "/\nz", ReadStatus::not_a_number, 0, 'z'},
+    {"the byte after 9 alone", ":\nz", ReadStatus::not_a_number, 0, 'z'},
+    {"plus then the byte before 0", "+/\nz", ReadStatus::not_a_number, 0, 'z'},
+    {"minus then the byte after 9", "-:\nz", ReadStatus::not_a_number, 0, 'z'},
     {"number at end of input", "7", ReadStatus::ok, 7, -1},
     // refusals drop the rest of their line, line feed included
     {"one past maximum", "2147483648 9\nz", ReadStatus::not_a_number, 0, 'z'},

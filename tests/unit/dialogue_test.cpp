@@ -161,6 +161,17 @@ std::vector<std::uint16_t> units_of(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
+// The code units of ASCII before, then units, then ASCII after.
+std::vector<std::uint16_t> with_units(std::string_view before,
+                                      std::initializer_list<std::uint16_t> units,
+                                      std::string_view after) {
+    std::vector<std::uint16_t> all = units_of(before);
+    all.insert(all.end(), units);
+    const std::vector<std::uint16_t> tail = units_of(after);
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
 // Inputs that begin with a byte-order mark, or with what looks like the start of one, in reads
 // of every size from one byte: each dialogue is the plain model's, and the marked ones are the
 // dialogue of the same answers in plain UTF-8.
@@ -182,6 +193,30 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
          "1\ns\xF0\x9F\x98\x80\xEF\xBF\xBD\xC3\xA0\xEF\xBF\xBD\n0\n\n0\n"},
         {"UTF-16 ending in half a code unit", utf16_of("\xFE\xFF", units_of("1\nx\n0\n")) + "\x31",
          "1\nx\n0\n\xEF\xBF\xBD"},
+        {"UTF-16 big-endian cut after a character's first byte",
+         utf16_of("\xFE\xFF", units_of("1\nx\n0\n")) + "\x20", "1\nx\n0\n\xEF\xBF\xBD"},
+        // characters of three bytes in UTF-8: the euro sign, Word's quotation marks and dash,
+        // a CJK ideograph
+        {"UTF-16 three-byte characters",
+         utf16_of("\xFF\xFE",
+                  with_units("1\n", {0x20AC, 0x2019, 0x201C, 0x2013, 0x4E2D}, "\n0\n\n0\n")),
+         "1\n\xE2\x82\xAC\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x93\xE4\xB8\xAD\n0\n\n0\n"},
+        // big-endian above U+00FF, where the high byte of each unit counts
+        {"UTF-16 big-endian a-grave, L-stroke and euro sign",
+         utf16_of("\xFE\xFF", with_units("1\nCitt", {0xE0, 0x141, 0x20AC}, "\n0\n\n0\n")),
+         "1\nCitt\xC3\xA0\xC5\x81\xE2\x82\xAC\n0\n\n0\n"},
+        // pairs whose low bits are set (U+1F601, U+E0100), the first pair (U+10000), and the
+        // first two-byte and the first private-use character
+        {"UTF-16 four-byte characters and the edges of the ranges",
+         utf16_of("\xFF\xFE", with_units("1\n", {0xD83D, 0xDE01, 0xDB40, 0xDD00, 0xD800, 0xDC00},
+                                         "\n0\n\n1\n")) +
+             utf16_of("", with_units("", {0x80, 0xE000}, "\n0\n\n0\n")),
+         "1\n\xF0\x9F\x98\x81\xF3\xA0\x84\x80\xF0\x90\x80\x80\n0\n\n1\n\xC2\x80\xEE\x80\x80\n0\n\n0"
+         "\n"},
+        // two low surrogates with no high one before them: a replacement character each
+        {"UTF-16 two lone low surrogates",
+         utf16_of("\xFF\xFE", with_units("1\n", {0xDC00, 0xDC00}, "\n0\n\n0\n")),
+         "1\n\xEF\xBF\xBD\xEF\xBF\xBD\n0\n\n0\n"},
         {"the mark alone", "\xEF\xBB\xBF", ""},
         {"the UTF-16 mark alone", "\xFF\xFE", ""},
         {"the start of a mark, then an answer", "\xEF\xBB" + session, ""},
@@ -202,6 +237,41 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
             EXPECT_EQ(run_main_menu(), 0) << c.note;
             note(mismatches, std::string(c.note) + ", reads of " + std::to_string(chunk) + " bytes",
                  same_output(scripted_output(), expected.output));
+        }
+    }
+    EXPECT_TRUE(no_mismatch(mismatches));
+}
+
+// UTF-16 at the decoder's limits: a room name of three-byte characters so long that the second
+// read of the raw input holds nothing else, at every length around the one whose UTF-8 fills
+// the input buffer, once whole and once with a lone high surrogate as its last unit, where
+// that read may end. Each run, in reads of 7 bytes and as large as the reader takes, is the
+// model's.
+TEST(Dialogue, Utf16AtTheDecodersLimitsIsTheModels) {
+    constexpr std::size_t INPUT_BUFFER = std::size_t{64} * 1024; // as the reader sizes it
+    constexpr std::size_t FILLING = INPUT_BUFFER / 3;            // units of three bytes each
+    Mismatches mismatches;
+    for (std::size_t units = 2 * FILLING - 16; units <= 2 * FILLING + 4; ++units) {
+        for (const bool lone_high : {false, true}) {
+            std::vector<std::uint16_t> all = units_of("1\n");
+            all.insert(all.end(), units, 0x20AC);
+            if (lone_high) {
+                all.back() = 0xD800;
+            }
+            const std::vector<std::uint16_t> tail = units_of("\n0\n\n0\n");
+            all.insert(all.end(), tail.begin(), tail.end());
+            const std::string input = utf16_of("\xFF\xFE", all);
+            const PlainRun expected = plain_dialogue(input, initial_password);
+            for (const std::size_t chunk : {std::size_t{7}, input.size() + 1}) {
+                start_run(input, chunk);
+                const int status = run_main_menu();
+                note(mismatches,
+                     std::to_string(units) + " units" +
+                         (lone_high ? ", the last a lone high" : "") + ", reads of " +
+                         std::to_string(chunk) + " bytes",
+                     status == 0 ? same_output(scripted_output(), expected.output)
+                                 : testing::AssertionFailure() << "exit status " << status);
+            }
         }
     }
     EXPECT_TRUE(no_mismatch(mismatches));
