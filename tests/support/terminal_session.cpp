@@ -776,19 +776,42 @@ AssertionResult wait_until_taken(const Session& session) {
 }
 
 AssertionResult wait_for_end(Session& session) {
-    int status = 0;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto deadline = now() + PATIENCE;
+    auto settled_since = now();
+    bool was_settled = false;
+    while (!has_ended(session)) {
+        if (!settled(session)) {
+            was_settled = false;
+        } else if (!was_settled) {
+            was_settled = true;
+            settled_since = now();
+        } else if (now() - settled_since >= SETTLED) {
+            return AssertionFailure() << "the program did not end: it waits for input or a signal";
+        }
+        if (now() >= deadline) {
+            return AssertionFailure() << "the program did not end";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (session.status != -1) {
+        return AssertionSuccess();
+    }
     if (session.job_report >= 0 && !session.orphaned) {
-        JobEvent event{};
-        while (next_event(session, event)) {
+        // The shell's reports up to the end are spent; those after it stay.
+        while (!session.events.empty()) {
+            const JobEvent event = session.events.front();
+            session.events.pop_front();
             if (event.kind == JobEvent::ended) {
                 session.status = event.value;
                 return AssertionSuccess();
             }
         }
-        return AssertionFailure() << "the program did not end";
+        return AssertionFailure() << "the shell reported no end";
     }
-    if (!within_patience([&] { return waitpid(session.pid, &status, WNOHANG) == session.pid; })) {
-        return AssertionFailure() << "the program did not end";
+    int status = 0;
+    if (waitpid(session.pid, &status, 0) != session.pid) {
+        return AssertionFailure() << "waitpid: " << std::strerror(errno);
     }
     session.status = status;
     session.pid = -1; // reaped

@@ -151,7 +151,8 @@ testing::AssertionResult wait_until_idle(pid_t pid);
 // Waits until signal, sent to the process pid, is no longer pending: a handler has taken it.
 testing::AssertionResult wait_until_delivered(pid_t pid, int signal);
 
-// Waits for the program to end and keeps its wait status in session.status.
+// Waits for the program to end and keeps its wait status in session.status. Fails at once
+// where it has waited SETTLED for input or a signal instead.
 testing::AssertionResult wait_for_end(Session& session);
 testing::AssertionResult exited_with(const Session& session, int code);
 testing::AssertionResult killed_by(const Session& session, int signal);

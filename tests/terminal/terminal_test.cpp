@@ -1003,34 +1003,72 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
 }
 
 // One key press at the key wait is the whole of what the key sent: an arrow's or a function
-// key's escape sequence, a letter of two bytes in UTF-8, a short paste. Nothing of it is left
-// for the shell, and nothing of it is echoed.
+// key's escape sequence, Alt and a letter, a character of two, three or four bytes in UTF-8, a
+// short paste, also where its bytes come apart. Nothing of it is left for the shell, nothing
+// of it is echoed, and a key typed once the press is whole, within the key's rest time, is
+// the shell's and not part of it; one typed while the press may still go on is part of it.
 TEST_F(Terminal, TheKeyWaitTakesTheWholeKeyPress) {
     const struct {
-        std::string key;
-        std::size_t first_part; // the key's bytes that come first, the rest after a pause
-        int pause_ms;           // as over a serial line, ssh or a terminal multiplexer
+        std::vector<std::string> parts; // the key's bytes, as they come, each part apart
+        int pause_ms;                   // between the parts, as over a serial line, ssh or a
+                                        // terminal multiplexer
+        std::string next;               // typed 30 ms after the press; "" for none
+        std::string left; // what the shell gets: next, or nothing where next was part of the
+                          // press
     } presses[] = {
-        {"\x1b[A", 3, 0},    // an arrow, at once
-        {"\x1bOP", 3, 0},    // a function key
-        {"\xc3\xa8", 2, 0},  // a letter of two bytes in UTF-8
-        {"ls", 2, 0},        // a short paste
-        {"\x1b[A", 1, 5},    // the arrow's ESC, and its [A 5 ms later
-        {"\x1b[15~", 3, 10}, // F5, the rest of its parameters 10 ms later
-        {"\xc3\xa8", 1, 20}, // the two bytes of the letter 20 ms apart
+        {{"\x1b[A"}, 0, "y", "y"},                        // an arrow, at once
+        {{"\x1bOP"}, 0, "y", "y"},                        // F1, an SS3 sequence
+        {{"\x1bx"}, 0, "y", "y"},                         // Alt+x
+        {{"\x1b"}, 0, "", ""},                            // Esc alone: the wait ends after
+                                                          // the rest time
+        {{"\x1b"}, 0, "y", ""},                           // Esc and a key within it: Alt
+                                                          // and that key
+        {{"\x1b[\x80"}, 0, "y", ""},                      // ESC [ and a byte that ends no
+                                                          // sequence: the y is its end
+        {{"\xc3\xa8"}, 0, "y", "y"},                      // a letter of two bytes in UTF-8
+        {{"\xf0\x9f\x98\x80"}, 0, "y", "y"},              // an emoji, four bytes
+        {{"\xf5"}, 0, "y", "y"},                          // a Latin-1 byte that begins no
+                                                          // UTF-8
+        {{"x"}, 0, "y", "y"},                             // a plain key, then the next one
+        {{"ls"}, 0, "", ""},                              // a short paste
+        {{"\x1b", "[A"}, 5, "y", "y"},                    // the arrow's ESC, then its [A
+        {{"\x1b[1", "5~"}, 10, "y", "y"},                 // F5, the rest of its parameters
+        {{"\x1bO", "P"}, 25, "y", "y"},                   // F1 as ESC O, then P
+        {{"\xc3", "\xa8"}, 20, "y", "y"},                 // the two bytes of the letter
+        {{"\xc2", "\xb0"}, 25, "y", "y"},                 // the degree sign
+        {{"\xdf", "\xbf"}, 25, "y", "y"},                 // U+07FF, the last of two bytes
+        {{"\xe2", "\x82\xac"}, 30, "y", "y"},             // the euro sign, E2 then 82 AC
+        {{"\xe2", "\x82", "\xac"}, 25, "y", "y"},         // and a byte at a time
+        {{"\xf0", "\x9f\x98\x80"}, 25, "y", "y"},         // the emoji's F0, then the rest
+        {{"\xf0", "\x9f", "\x98", "\x80"}, 25, "y", "y"}, // and a byte at a time
+        {{"\xf4", "\x8f", "\xbf", "\xbf"}, 25, "y", "y"}, // U+10FFFF, the last of plane 16
     };
     for (const auto& press : presses) {
-        SCOPED_TRACE(testing::PrintToString(press.key) + " with a pause of " +
-                     std::to_string(press.pause_ms) + " ms");
+        std::string key;
+        for (const std::string& part : press.parts) {
+            key += part;
+        }
+        SCOPED_TRACE(testing::PrintToString(key) + " in " + std::to_string(press.parts.size()) +
+                     " parts " + std::to_string(press.pause_ms) + " ms apart");
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(reach(KEY_WAIT));
-        ASSERT_TRUE(type(session, press.key.substr(0, press.first_part)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(press.pause_ms));
-        ASSERT_TRUE(type(session, press.key.substr(press.first_part)));
+        for (std::size_t part = 0; part < press.parts.size(); ++part) {
+            if (part > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(press.pause_ms));
+            }
+            ASSERT_TRUE(type(session, press.parts[part]));
+        }
+        if (!press.next.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            ASSERT_TRUE(type(session, press.next));
+        }
         ASSERT_TRUE(wait_for_end(session));
         EXPECT_TRUE(exited_with(session, 0));
-        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
-        EXPECT_EQ(rest_of_session(session), "\r\n");
+        EXPECT_TRUE(settings_are(session, before)) << "the settings were not restored";
+        EXPECT_TRUE(unread_is(session, press.left));
+        // The line break after the key; a key left for the shell, typed once echo is back,
+        // shows.
+        EXPECT_EQ(rest_of_session(session), "\r\n" + press.left);
     }
 }
 
