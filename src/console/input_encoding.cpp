@@ -47,10 +47,10 @@ InputRead read_raw(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
     return got;
 }
 
-// Overwrites the raw bytes, which may hold a password, through a volatile pointer so that the
-// compiler cannot drop the stores.
-void wipe_raw(std::size_t size) {
-    volatile unsigned char* byte = raw.bytes;
+// Overwrites size bytes at bytes, which may hold a password, through a volatile pointer so that
+// the compiler cannot drop the stores.
+void wipe(void* bytes, std::size_t size) {
+    volatile auto* byte = static_cast<unsigned char*>(bytes);
     for (std::size_t i = 0; i < size; ++i) {
         byte[i] = 0;
     }
@@ -114,7 +114,7 @@ InputRead read_utf16(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
             return InputRead{size, size == 0 ? got.error : 0};
         }
         const std::size_t size = decode_utf16(decoding.decoder, raw.bytes, got.size, buffer);
-        wipe_raw(got.size);
+        wipe(raw.bytes, got.size);
         if (size > 0) {
             return InputRead{size, 0};
         }
@@ -143,7 +143,11 @@ InputRead read_first(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
         decoding.decoder = Utf16Decoder{bytes[0] == 0xFE, -1, 0};
         std::memcpy(raw.bytes, bytes + 2, size - 2);
         std::size_t decoded = decode_utf16(decoding.decoder, raw.bytes, size - 2, buffer);
-        wipe_raw(size - 2);
+        wipe(raw.bytes, size - 2);
+        // What the UTF-8 did not write over of the UTF-16 read into the buffer.
+        if (size > decoded) {
+            wipe(buffer + decoded, size - decoded);
+        }
         if (decoding.ended) {
             decoded += finish_utf16(decoding.decoder, buffer + decoded);
         }
@@ -155,6 +159,7 @@ InputRead read_first(char* buffer, std::size_t capacity, HiddenPrompt* hidden) {
     if (size >= sizeof UTF8_MARK && std::memcmp(bytes, UTF8_MARK, sizeof UTF8_MARK) == 0) {
         size -= sizeof UTF8_MARK;
         std::memmove(buffer, buffer + sizeof UTF8_MARK, size);
+        wipe(buffer + size, sizeof UTF8_MARK); // the copy that the move left of the last bytes
         if (size == 0 && !decoding.ended) {
             return read_bytes(buffer, capacity, hidden);
         }

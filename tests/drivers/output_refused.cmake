@@ -14,6 +14,17 @@ if(NOT errors STREQUAL "estravoline: impossibile scrivere sull'uscita standard: 
     message(FATAL_ERROR "expected one line on standard error, got: '${errors}'")
 endif()
 
+# The same for --help and --version: their text is refused, which is told as a write error,
+# never as a read error or as success.
+foreach(option --help --version)
+    execute_process(COMMAND ${PROGRAM} ${option} INPUT_FILE /dev/null OUTPUT_FILE /dev/full
+                    ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+    if(NOT status STREQUAL "1" OR NOT errors STREQUAL
+       "estravoline: impossibile scrivere sull'uscita standard: No space left on device\n")
+        message(FATAL_ERROR "${option} into /dev/full: status ${status}, standard error '${errors}'")
+    endif()
+endforeach()
+
 # A pipe that its reader closes early ends the program by SIGPIPE, as it ends cat: status 141
 # from the shell, and nothing on standard error.
 execute_process(

@@ -28,8 +28,8 @@ int input_error = 0;
 bool hung_up = false; // writes fail too once the input has failed
 bool input_failed = false;
 std::string errors;
-const char* read_buffer = nullptr;
-std::size_t read_buffer_filled = 0;
+// Each buffer that a read filled, and how far the reads into it reached at most.
+std::vector<std::pair<const char*, std::size_t>> read_buffers;
 
 } // namespace
 
@@ -66,8 +66,7 @@ void start_run(std::string_view bytes, std::size_t chunk) {
     hung_up = false;
     input_failed = false;
     errors.clear();
-    read_buffer = nullptr;
-    read_buffer_filled = 0;
+    read_buffers.clear();
 }
 
 const std::string& scripted_output() {
@@ -98,8 +97,12 @@ const std::string& scripted_errors() {
     return errors;
 }
 
-std::string_view scripted_read_buffer() {
-    return {read_buffer, read_buffer_filled};
+std::string scripted_read_buffers() {
+    std::string filled;
+    for (const auto& [buffer, size] : read_buffers) {
+        filled.append(buffer, size);
+    }
+    return filled;
 }
 
 std::string_view platform_error_reason(int error, char* /*text*/, std::size_t /*capacity*/) {
@@ -113,8 +116,13 @@ InputRead platform_read_input(char* buffer, std::size_t capacity) {
     reads_made.push_back(ScriptedRead{input_taken, output.size()});
     input.copy(buffer, count, input_taken);
     input_taken += count;
-    read_buffer = buffer;
-    read_buffer_filled = std::max(read_buffer_filled, count);
+    const auto same = std::find_if(read_buffers.begin(), read_buffers.end(),
+                                   [&](const auto& seen) { return seen.first == buffer; });
+    if (same == read_buffers.end()) {
+        read_buffers.emplace_back(buffer, count);
+    } else {
+        same->second = std::max(same->second, count);
+    }
     input_failed = input_failed || (count == 0 && input_error != 0);
     return InputRead{count, count == 0 ? input_error : 0};
 }

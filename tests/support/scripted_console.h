@@ -31,8 +31,9 @@ const std::string& scripted_output();
 // Everything written to standard error since start_run.
 const std::string& scripted_errors();
 
-// The console's own input buffer, as far as any read since start_run has filled it.
-std::string_view scripted_read_buffer();
+// What every buffer that a read since start_run filled holds now, as far as any read filled
+// it, one after the other: the console's input buffer, and the raw buffer of a UTF-16 input.
+std::string scripted_read_buffers();
 
 // Each read of standard input since start_run: where in the input it began, and how much
 // output had been written by then.

@@ -629,7 +629,7 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool 
         return AssertionFailure() << "fork: " << std::strerror(errno);
     }
     if (session.pid == 0) {
-        put_descriptor(input[0], STDIN_FILENO);
+        put_descriptor(launch.input >= 0 ? launch.input : input[0], STDIN_FILENO);
         put_descriptor(output[1], STDOUT_FILENO);
         put_descriptor(errors[1], STDERR_FILENO);
         exec_program(launch);
@@ -638,6 +638,9 @@ AssertionResult start_with_pipes(Session& session, bool nonblocking_input, bool 
     close(output[1]);
     close(errors[1]);
     session.to_program = input[1];
+    if (launch.input >= 0) {
+        close_fd(session.to_program);
+    }
     session.from_program = output[0];
     session.errors = errors[0];
     return AssertionSuccess();

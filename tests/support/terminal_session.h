@@ -56,6 +56,8 @@ struct Launch {
     const char* output_file = nullptr; // standard output this file, standard error a pipe
     bool parent_leaves = false;        // started by a subshell of the shell's, which leaves when
                                        // the test says (leave_parent): its group is orphaned
+    int input = -1; // with start_with_pipes: standard input this descriptor (a file, a socket)
+                    // instead of a pipe; the test keeps its own and closes it
 };
 
 // What the stand-in shell saw of its job, in the order it happened.
@@ -94,7 +96,8 @@ struct Session {
 testing::AssertionResult start_at_terminal(Session& session, const Launch& launch);
 
 // Starts the program between two pipes, its standard error a third; with a flag, that pipe's
-// end is in non-blocking mode, as a parent can leave the descriptors it hands down.
+// end is in non-blocking mode, as a parent can leave the descriptors it hands down. With
+// launch.input, standard input is that descriptor, and session.to_program is -1.
 testing::AssertionResult start_with_pipes(Session& session, bool nonblocking_input,
                                           bool nonblocking_output, const Launch& launch = {});
 

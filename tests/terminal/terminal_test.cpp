@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -21,8 +22,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <netinet/in.h>
 #include <ostream>
 #include <string>
+#include <sys/socket.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -1273,6 +1276,120 @@ class Pipes : public testing::Test {
 
     Session session;
 };
+
+// Text as a UTF-16 answers file holds it, little-endian, after its byte-order mark where mark
+// says so.
+std::string utf16_file(std::u16string_view text, bool mark = false) {
+    std::string bytes = mark ? "\xFF\xFE" : "";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFFU);
+        bytes += static_cast<char>(unit >> 8U);
+    }
+    return bytes;
+}
+
+// A UTF-16 answers file far larger than the raw input that one read decodes: a room name of
+// sixty thousand accented letters, so that reads of the whole raw buffer follow one another,
+// then lists after it. Read from a file and through a pipe, it runs to its end as the model
+// says.
+TEST_F(Pipes, ALargeUtf16AnswersFileRunsToItsEnd) {
+    std::u16string answers = u"1\n" + std::u16string(60000, u'\u00e8') + u"\n10009 1\n0\n\n";
+    answers += u"1\nsala\n30006 1\n0\n\n0\n";
+    const std::string input = utf16_file(answers, true);
+    const std::string expected = plain_dialogue(input, initial_password).output;
+    ASSERT_NE(expected.find(printf_text(plain::TOTALS, 4LL, 45LL)), std::string::npos)
+        << "the second list is not in the model's dialogue";
+    char path[] = "/tmp/estravoline-answers-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    ASSERT_EQ(lseek(file, 0, SEEK_SET), 0);
+    ASSERT_TRUE(start_with_pipes(session, false, false, Launch{.input = file}));
+    close(file);
+    unlink(path);
+    EXPECT_TRUE(same_output(rest_of_session(session), expected)) << "from a file";
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 0));
+    std::string piped;
+    ASSERT_NO_FATAL_FAILURE(run({input}, false, false, piped));
+    EXPECT_TRUE(same_output(piped, expected)) << "through a pipe";
+}
+
+// The same as above for a password in a UTF-16 answers file, typed whole with its menu choice
+// before the first read, and typed in two pieces split inside a code unit: once taken, no
+// piece of it is in memory, neither as the UTF-16 that was read nor as the UTF-8 that the
+// reader took. A menu choice of the same kind stays in the input buffer.
+TEST_F(Pipes, AUtf16PasswordIsNowhereInMemoryOnceTaken) {
+    const std::string wrong = PASSWORD == "918273645" ? "918273646" : "918273645";
+    const std::string choice = "735195284";
+    const auto utf16_of_ascii = [](const std::string& ascii) {
+        return utf16_file(std::u16string(ascii.begin(), ascii.end()));
+    };
+    // The two pieces of the second way: the first five digits and half of the sixth's unit,
+    // then the rest; each reaches the program in a read of its own.
+    const std::string typed = utf16_of_ascii(wrong + "\n");
+    const std::size_t cut = 11;
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole, with the menu choice" : "in two pieces");
+        end_session(session);
+        ASSERT_TRUE(start_with_pipes(session, false, false));
+        if (whole) {
+            ASSERT_TRUE(type(session, "\xFF\xFE" + utf16_of_ascii("2\n") + typed));
+        } else {
+            ASSERT_TRUE(type(session, "\xFF\xFE" + utf16_of_ascii("2\n")));
+            ASSERT_TRUE(wait_for(session, PASSWORD_LINE));
+            ASSERT_TRUE(wait_until_idle(session.pid));
+            ASSERT_TRUE(type(session, typed.substr(0, cut)));
+            ASSERT_TRUE(wait_until_idle(session.pid));
+            ASSERT_TRUE(type(session, typed.substr(cut)));
+        }
+        ASSERT_TRUE(run_steps(session, {{line_of(plain::WRONG_PASSWORD), ""}, {MENU_LINE, ""}}));
+        for (const std::string& piece : {wrong.substr(0, 5), wrong.substr(5)}) {
+            EXPECT_FALSE(in_memory(session.pid, piece));
+            EXPECT_FALSE(in_memory(session.pid, utf16_of_ascii(piece)));
+        }
+        ASSERT_TRUE(type(session, utf16_of_ascii(choice + "\n")));
+        ASSERT_TRUE(run_steps(session, {{line_of(plain::REFUSED_CHOICE), ""}, {MENU_LINE, ""}}));
+        EXPECT_TRUE(in_memory(session.pid, choice)) << "the search does not see the input buffer";
+        ASSERT_TRUE(type(session, utf16_of_ascii("0\n")));
+        close(session.to_program);
+        session.to_program = -1;
+        (void)rest_of_session(session);
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 0));
+    }
+}
+
+// Standard input a socket that sends UTF-16 "1" and a line break and is then reset: the reset
+// is a read error, told with its reason, and the status is 1.
+TEST_F(Pipes, ASocketResetAfterUtf16AnswersIsAReadError) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int program_end = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(program_end, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int test_end = accept(listener, nullptr, nullptr);
+    close(listener);
+    ASSERT_GE(test_end, 0);
+    ASSERT_TRUE(start_with_pipes(session, false, false, Launch{.input = program_end}));
+    close(program_end);
+    const std::string answer = utf16_file(u"1\n", true);
+    ASSERT_EQ(write(test_end, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+    ASSERT_TRUE(wait_for(session, line_of(plain::ROOM_PROMPT)));
+    ASSERT_TRUE(wait_until_idle(session.pid));
+    const linger reset{1, 0}; // a close that resets the connection
+    ASSERT_EQ(setsockopt(test_end, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    close(test_end);
+    ASSERT_TRUE(wait_for_end(session));
+    EXPECT_TRUE(exited_with(session, 1));
+    EXPECT_EQ(session_errors(session), printf_text(plain::READ_ERROR, std::strerror(ECONNRESET)));
+}
 
 TEST_F(Pipes, TheDialogueNeverStallsAndEndsWithoutAKeyWait) {
     ASSERT_TRUE(start_with_pipes(session, false, false));

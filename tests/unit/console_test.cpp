@@ -257,8 +257,8 @@ TEST(ReadSecretInt, WipesTheTypedPasswordFromTheInputBuffer) {
             start_run(c.input, chunk);
             EXPECT_EQ(read_int().value, 2);
             EXPECT_EQ(read_secret_int(">").status, c.status);
-            EXPECT_EQ(scripted_read_buffer().find_first_of("96385"), std::string_view::npos)
-                << "left in the buffer: " << scripted_read_buffer();
+            EXPECT_EQ(scripted_read_buffers().find_first_of("96385"), std::string::npos)
+                << "left in the buffer: " << scripted_read_buffers();
             EXPECT_EQ(read_int().value, 7);
         }
     }

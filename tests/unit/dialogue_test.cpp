@@ -98,23 +98,6 @@ TEST(Dialogue, AReportAtEveryDistanceFromTheEndOfTheOutputBufferIsWrittenWhole) 
     EXPECT_TRUE(no_mismatch(mismatches));
 }
 
-// A typed password is wiped from the input buffer also where the buffer was refilled in the
-// middle of it: at every size of read, once the wrong password has been refused, no digit of
-// it is left there.
-TEST(Dialogue, APasswordSplitAcrossReadsIsWipedFromEveryPart) {
-    const std::string wrong =
-        std::to_string(initial_password) == "918273645" ? "918273644" : "918273645";
-    for (std::size_t chunk = 1; chunk <= 12; ++chunk) {
-        SCOPED_TRACE("reads of " + std::to_string(chunk) + " bytes");
-        start_run("2\n" + wrong + "\n0\n", chunk);
-        EXPECT_EQ(run_main_menu(), 0);
-        EXPECT_NE(scripted_output().find(plain::WRONG_PASSWORD), std::string::npos);
-        const std::string_view buffer = scripted_read_buffer();
-        EXPECT_EQ(buffer.find_first_of("123456789"), std::string_view::npos)
-            << "a digit of the password is left in " << testing::PrintToString(buffer);
-    }
-}
-
 // A password asked right after a menu answer deep in a full buffer: the buffer is refilled in
 // the middle of the secret's white space, and the wipe touches nothing but the secret. The
 // dialogue is exactly that of the same answers without the blanks.
@@ -240,6 +223,37 @@ TEST(Dialogue, AByteOrderMarkAndUtf16AreReadAsTheSameAnswers) {
         }
     }
     EXPECT_TRUE(no_mismatch(mismatches));
+}
+
+// A typed password is wiped from the input buffer also where the buffer was refilled in the
+// middle of it: at every size of read, once the wrong password has been refused, no digit of
+// it is left there; the same where the answers begin with a UTF-8 byte-order mark, whose drop
+// moves them, and in UTF-16, which the buffer held before it held their UTF-8.
+TEST(Dialogue, APasswordSplitAcrossReadsIsWipedFromEveryPart) {
+    const std::string wrong =
+        std::to_string(initial_password) == "918273645" ? "918273644" : "918273645";
+    const std::string answers = "2\n" + wrong + "\n0\n";
+    std::vector<std::uint16_t> units(answers.begin(), answers.end());
+    const struct {
+        const char* note;
+        std::string input;
+    } inputs[] = {
+        {"UTF-8", answers},
+        {"UTF-8 after its mark", "\xEF\xBB\xBF" + answers},
+        {"UTF-16", utf16_of("\xFF\xFE", units)},
+    };
+    for (const auto& in : inputs) {
+        for (std::size_t chunk = 1; chunk <= in.input.size() + 1; ++chunk) {
+            SCOPED_TRACE(std::string(in.note) + ", reads of " + std::to_string(chunk) + " bytes");
+            start_run(in.input, chunk);
+            EXPECT_EQ(run_main_menu(), 0);
+            EXPECT_NE(scripted_output().find(plain::WRONG_PASSWORD), std::string::npos);
+            // Every digit of the password but the 2, which the menu choice typed before it has.
+            const std::string buffer = scripted_read_buffers();
+            EXPECT_EQ(buffer.find_first_of("13456789"), std::string::npos)
+                << "a digit of the password is left in " << testing::PrintToString(buffer);
+        }
+    }
 }
 
 // UTF-16 at the decoder's limits: a room name of three-byte characters so long that the second
