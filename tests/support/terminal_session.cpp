@@ -409,6 +409,8 @@ const char* hold_name(Hold hold) {
         return "change_refused";
     case Hold::short_writes:
         return "short_writes";
+    case Hold::prompt_refused:
+        return "prompt_refused";
     }
     return "";
 }

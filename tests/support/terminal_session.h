@@ -37,6 +37,7 @@ enum class Hold {
     read_error,     // no hold: every read fails with EIO while echo is off
     change_refused, // no hold: every change that turns echo off fails with EIO
     short_writes,   // no hold: standard output takes at most 5 bytes per write
+    prompt_refused, // no hold: the first write with echo off, the prompt, fails with EIO
 };
 
 // The name that the hooks know a hold by; "" for none.

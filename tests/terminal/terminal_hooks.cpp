@@ -17,6 +17,9 @@
 //   change_refused  every change that turns echo off fails with EIO, as a change from an
 //                   orphaned group's background fails
 //   short_writes    standard output takes at most 5 bytes per write, as a slow device may
+//   prompt_refused  the first write to standard output with echo off (the prompt) fails with
+//                   EIO, as a write to a terminal that refuses it does; the writes after it go
+//                   through
 //
 // A signal that the program catches while it is held ends the wait for the release byte, as it
 // ends any call the program makes with that signal unblocked; the program then goes on at once.
@@ -138,6 +141,11 @@ extern "C" ssize_t read(int fd, void* buffer, size_t size) {
 extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
     if (fd == STDOUT_FILENO && asked_for("short_writes") && size > 5) {
         size = 5;
+    }
+    if (fd == STDOUT_FILENO && holds_at("prompt_refused") && echo_now_off(STDIN_FILENO)) {
+        held = true; // once
+        errno = EIO;
+        return -1;
     }
     const ssize_t written = real_write()(fd, buffer, size);
     if (fd == STDOUT_FILENO && written > 0 && holds_at("prompt_written") &&

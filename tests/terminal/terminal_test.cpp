@@ -25,6 +25,7 @@
 #include <netinet/in.h>
 #include <ostream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <thread>
@@ -621,7 +622,8 @@ TEST_F(Terminal, AJobContinuedInTheBackgroundLeavesTheTerminalAlone) {
 
 // A terminal that is not the program's controlling one (setsid, or a terminal named by its path
 // from another): there is no job control on it, so the reads change it and put it back
-// themselves, after a password as after the key wait.
+// themselves, after a password as after the key wait. An arrow at the key wait is one press,
+// and a SIGTERM after half a password leaves none of it for the next program that reads.
 TEST_F(Terminal, ATerminalThatIsNotTheControllingOneIsPutBack) {
     for (const ChangedRead* read : {&MAINTENANCE, &KEY_WAIT}) {
         SCOPED_TRACE(read->note);
@@ -633,6 +635,26 @@ TEST_F(Terminal, ATerminalThatIsNotTheControllingOneIsPutBack) {
             EXPECT_TRUE(settings_are(session, before)) << "echo stayed off after the password";
         }
         ASSERT_NO_FATAL_FAILURE(read->one_key ? press_the_key() : leave_at_this_menu());
+    }
+    {
+        SCOPED_TRACE("an arrow at the key wait");
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.not_controlling = true}));
+        ASSERT_NO_FATAL_FAILURE(reach(KEY_WAIT));
+        ASSERT_TRUE(type(session, "\x1b[A"));
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(exited_with(session, 0));
+        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
+    }
+    {
+        SCOPED_TRACE("SIGTERM after half a password");
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.not_controlling = true}));
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_TRUE(type(session, PASSWORD.substr(0, PASSWORD.size() / 2)));
+        ASSERT_TRUE(let_typing_arrive(session));
+        ASSERT_EQ(kill(session.pid, SIGTERM), 0);
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(killed_by(session, SIGTERM));
+        ASSERT_NO_FATAL_FAILURE(expect_terminal_as_before());
     }
 }
 
@@ -681,6 +703,9 @@ TEST_F(Terminal, AJobPutInTheBackgroundWithoutAStop) {
         } else {
             ASSERT_EQ(kill(session.pid, SIGTSTP), 0);
             ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+            // From the background the job leaves its change to the shell, whose own
+            // settings come back when it takes a stopped job's terminal.
+            EXPECT_TRUE(settings_have(session, echo_off, "the job's echo off"));
         }
         ASSERT_TRUE(shell_command(session, "fg"));
         // A second stop would keep the prompt from coming.
@@ -815,21 +840,24 @@ TEST_F(Terminal, SettingsChangedAtTheShellDuringAStopStay) {
 
 // Part of the password sent before a stop (Ctrl+D hands it over without Enter), then Ctrl+Z
 // and fg: the prompt comes again, and the answer is typed anew, whole; what came before the
-// stop does not count.
+// stop does not count, half the digits or a lone minus.
 TEST_F(Terminal, DigitsSentBeforeAStopDoNotCountAfterTheReadAsksAnew) {
-    ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
-    ASSERT_TRUE(type(session, PASSWORD.substr(0, PASSWORD.size() / 2) + "\x04"));
-    ASSERT_TRUE(wait_until_taken(session)) << "the digits never reached the program";
-    ASSERT_TRUE(wait_until_idle(session.pid)); // in the read of the rest of the answer
-    ASSERT_TRUE(type(session, "\x1a"));
-    ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
-    ASSERT_TRUE(shell_command(session, "fg"));
-    ASSERT_TRUE(wait_for(session, PASSWORD_PROMPT)) << "the prompt was not written again";
-    ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
-    ASSERT_TRUE(type(session, PASSWORD + "\n"));
-    ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "the digits from before the stop counted";
-    ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+    for (const std::string& sent : {PASSWORD.substr(0, PASSWORD.size() / 2), std::string("-")}) {
+        SCOPED_TRACE(testing::PrintToString(sent) + " and Ctrl+D");
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+        ASSERT_TRUE(type(session, sent + "\x04"));
+        ASSERT_TRUE(wait_until_taken(session)) << "the digits never reached the program";
+        ASSERT_TRUE(wait_until_idle(session.pid)); // in the read of the rest of the answer
+        ASSERT_TRUE(type(session, "\x1a"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_TRUE(wait_for(session, PASSWORD_PROMPT)) << "the prompt was not written again";
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off again"));
+        ASSERT_TRUE(type(session, PASSWORD + "\n"));
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "what came before the stop counted";
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+    }
 }
 
 // After an empty line, or blanks ended by Ctrl+D, the hidden read still waits for the
@@ -905,6 +933,128 @@ TEST_F(Terminal, ASigcontWithoutAStopKeepsWhatWasTyped) {
     }
 }
 
+// A SIGCONT while the read makes its change (held right after it), the menu choice and the
+// password typed ahead on two lines: the settings in force are the read's own, so the typed
+// password is taken, and the prompt is written once.
+TEST_F(Terminal, ASigcontWhileTheChangeIsMadeKeepsThePasswordTypedAhead) {
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = Hold::echo_off}));
+    ASSERT_TRUE(type(session, "2\n" + PASSWORD + "\n"));
+    char held = 0;
+    ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
+    ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+    ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
+    const char release = 'r';
+    ASSERT_EQ(write(session.hold_release, &release, 1), 1);
+    ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "the password typed ahead was lost";
+    EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked again";
+    ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+}
+
+// VMIN changed from another terminal (stty min 5, stty min 3) while a read waits, then a
+// SIGCONT: the key wait still ends on one key, and at a password, whose change leaves VMIN
+// alone, what was typed before still counts.
+TEST_F(Terminal, AMinimumSetElsewhereThenASigcont) {
+    for (const ChangedRead* read : {&KEY_WAIT, &MAINTENANCE}) {
+        SCOPED_TRACE(read->note);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(reach(*read));
+        const std::size_t half = PASSWORD.size() / 2;
+        if (!read->one_key) {
+            ASSERT_TRUE(type(session, PASSWORD.substr(0, half)));
+            ASSERT_TRUE(let_typing_arrive(session));
+        }
+        termios now{};
+        ASSERT_TRUE(read_settings(session, now));
+        now.c_cc[VMIN] = read->one_key ? 5 : 3;
+        ASSERT_TRUE(set_settings(session, now));
+        ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+        ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
+        ASSERT_TRUE(wait_until_idle(session.pid));
+        if (read->one_key) {
+            ASSERT_TRUE(type(session, "x"));
+            ASSERT_TRUE(wait_for_end(session)) << "one key did not end the key wait";
+            EXPECT_TRUE(exited_with(session, 0));
+            continue;
+        }
+        ASSERT_TRUE(type(session, PASSWORD.substr(half) + "\n"));
+        ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "what was typed first was lost";
+        before.c_cc[VMIN] = 3; // set by the other terminal, it stays
+        ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+    }
+}
+
+// A terminal that refuses the change with EIO: the read goes on without it, and the signals'
+// dispositions are its own again afterwards: a SIGTERM at the prompt ends the program, and so
+// does Ctrl+C at the menu after the password.
+TEST_F(Terminal, AfterARefusedChangeSignalsStillEndTheProgram) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        ASSERT_NO_FATAL_FAILURE(open(Launch{.hold = Hold::change_refused}));
+        ASSERT_TRUE(run_steps(session, MAINTENANCE.steps));
+        ASSERT_TRUE(wait_until_idle(session.pid));
+        if (signal == SIGTERM) {
+            ASSERT_EQ(kill(session.pid, SIGTERM), 0);
+        } else {
+            ASSERT_TRUE(type(session, PASSWORD + "\n"));
+            ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
+            ASSERT_TRUE(wait_for(session, MENU_END));
+            ASSERT_TRUE(wait_until_idle(session.pid));
+            ASSERT_TRUE(type(session, "\x03"));
+        }
+        ASSERT_TRUE(wait_for_end(session));
+        EXPECT_TRUE(killed_by(session, signal));
+        EXPECT_TRUE(settings_are(session, before));
+    }
+}
+
+// A hidden prompt whose write failed with EIO, then Ctrl+Z: after fg, or after bg with SIGTTOU
+// ignored, where the read stops for the terminal's input and changes nothing, and then fg, the
+// read asks anew and the password is typed hidden.
+TEST_F(Terminal, APasswordAskedAnewAfterARefusedPromptIsHidden) {
+    for (const bool through_bg : {false, true}) {
+        SCOPED_TRACE(through_bg ? "Ctrl+Z, bg with SIGTTOU ignored, fg" : "Ctrl+Z, fg");
+        Launch launch{.hold = Hold::prompt_refused};
+        if (through_bg) {
+            launch.ignored = {SIGTTOU};
+        }
+        ASSERT_NO_FATAL_FAILURE(open(launch));
+        ASSERT_TRUE(type(session, "2\n"));
+        ASSERT_TRUE(wait_for_settings(session, echo_off, "echo off"));
+        ASSERT_TRUE(wait_until_idle(session.pid));
+        ASSERT_TRUE(type(session, "\x1a"));
+        ASSERT_TRUE(wait_for_stop(session, SIGTSTP));
+        if (through_bg) {
+            ASSERT_TRUE(shell_command(session, "take"));
+            ASSERT_TRUE(shell_command(session, "bg"));
+            ASSERT_TRUE(wait_for_stop(session, SIGTTIN));
+            EXPECT_TRUE(settings_are(session, before)) << "changed from the background";
+        }
+        ASSERT_TRUE(shell_command(session, "fg"));
+        ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
+    }
+}
+
+// ECHO locked on (TIOCSLCKTRMIOS, as a console may keep it): the change cannot take, and the
+// read still waits for the password without spinning and takes it.
+TEST_F(Terminal, EchoLockedOnTakesThePasswordWithoutSpinning) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    termios lock{};
+    lock.c_lflag = ECHO;
+    if (ioctl(session.terminal, TIOCSLCKTRMIOS, &lock) != 0) {
+        GTEST_SKIP() << "TIOCSLCKTRMIOS: " << std::strerror(errno) << " (it needs CAP_SYS_ADMIN)";
+    }
+    ASSERT_TRUE(run_steps(session, MAINTENANCE.steps));
+    ASSERT_TRUE(wait_until_idle(session.pid));
+    const long ticks = processor_ticks(session.pid);
+    std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
+    EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the read spins";
+    ASSERT_TRUE(type(session, PASSWORD + "\n"));
+    ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE));
+    const termios unlocked{};
+    ASSERT_EQ(ioctl(session.terminal, TIOCSLCKTRMIOS, &unlocked), 0);
+    ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
+}
+
 // Standard output a pipe that nobody drains (a pager waiting for a key): the prompt of a
 // hidden read cannot be written, and still every signal has its default action with the terminal
 // restored first.
@@ -976,6 +1126,13 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
          READ_ERROR,
          CLOSING_LINE_IN_PIPE},
         {"at the key wait", {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, ""}}, false, 0, "", ""},
+        // within the wait for the rest of a key press: the key counts, and nothing spins
+        {"at the key wait, right after Esc",
+         {{MENU_END_IN_PIPE, "0\n"}, {KEY_PROMPT, "\x1b"}},
+         false,
+         0,
+         "",
+         "\n"},
         {"at the menu, stopped",
          {{MENU_END_IN_PIPE, ""}},
          true,
