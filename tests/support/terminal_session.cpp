@@ -672,6 +672,14 @@ AssertionResult shell_command(Session& session, const std::string& command) {
     return AssertionFailure() << "the shell did not do " << command;
 }
 
+AssertionResult release_hold(const Session& session) {
+    const char byte = 'r';
+    if (session.hold_release < 0 || write(session.hold_release, &byte, 1) == 1 || errno == EPIPE) {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "could not release the hold: " << std::strerror(errno);
+}
+
 AssertionResult wait_for_stop(Session& session, int signal) {
     JobEvent event{};
     while (next_event(session, event)) {

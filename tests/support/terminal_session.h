@@ -113,6 +113,11 @@ testing::AssertionResult shell_command(Session& session, const std::string& comm
 // orphaned: no stop signal stops it any more. The test process reaps it from then on.
 testing::AssertionResult leave_parent(Session& session);
 
+// With a hold: lets the held program go on. A program that was not held, or went on already,
+// never reads the byte; one that an event has ended has closed its end, and the write's EPIPE
+// then counts as done.
+testing::AssertionResult release_hold(const Session& session);
+
 // Waits until the shell reports that its job has stopped, and gives the stop signal.
 testing::AssertionResult wait_for_stop(Session& session, int signal);
 

@@ -421,7 +421,7 @@ class SignalAtChangedRead : public Terminal {
             kill(session.pid, row.signal);
         }
         if (hold != Hold::none) {
-            ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+            ASSERT_TRUE(release_hold(session));
             hold = Hold::none;
         }
     }
@@ -785,7 +785,7 @@ TEST_F(Terminal, ASigcontRightAfterSigtstpNeverLeavesTheProgramStopped) {
     // The handler takes the continue. That ends the hold where the hold's wait had begun; one
     // that begins after it waits for the byte.
     ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
-    ASSERT_EQ(write(session.hold_release, &held, 1), 1);
+    ASSERT_TRUE(release_hold(session));
     // A stop that outlives the continue shows here, or keeps the prompt from coming.
     const testing::AssertionResult waiting = wait_until_idle(session.pid);
     EXPECT_TRUE(waiting) << "a stop outlived the continue after it";
@@ -943,8 +943,7 @@ TEST_F(Terminal, ASigcontWhileTheChangeIsMadeKeepsThePasswordTypedAhead) {
     ASSERT_TRUE(read_exactly(session.hold_report, &held, 1)) << "the program never held";
     ASSERT_EQ(kill(session.pid, SIGCONT), 0);
     ASSERT_TRUE(wait_until_delivered(session.pid, SIGCONT));
-    const char release = 'r';
-    ASSERT_EQ(write(session.hold_release, &release, 1), 1);
+    ASSERT_TRUE(release_hold(session));
     ASSERT_TRUE(wait_for(session, MAINTENANCE_LINE)) << "the password typed ahead was lost";
     EXPECT_EQ(count_of(session.seen, PASSWORD_PROMPT), 1U) << "asked again";
     ASSERT_NO_FATAL_FAILURE(leave_at_the_menu());
@@ -1144,6 +1143,7 @@ TEST_F(Terminal, ATerminalThatHangsUpIsAReadErrorButAtTheKeyWait) {
         SCOPED_TRACE(place.note);
         ASSERT_NO_FATAL_FAILURE(open(Launch{.output_to_pipes = true}));
         ASSERT_TRUE(run_steps(session, place.steps));
+        ASSERT_TRUE(wait_until_taken(session)); // what the row typed, an Esc, is read
         ASSERT_TRUE(wait_until_idle(session.pid));
         if (place.stopped) {
             ASSERT_TRUE(type(session, "\x1a"));
@@ -1848,16 +1848,11 @@ class EveryEvent : public Terminal, public testing::WithParamInterface<EventCase
         }
     }
 
-    // Lets a held program go on; one that was not held, or went on already, never reads it.
-    // It comes right after the event: a signal caught just before the hold's wait began does
-    // not end that wait, and a stop keeps the byte waiting until the program goes on.
-    // A program that an event has ended has closed its end: the write then fails with EPIPE.
+    // Lets a held program go on, right after the event: a signal caught just before the
+    // hold's wait began does not end that wait, and a stop keeps the byte waiting until the
+    // program goes on.
     void release() {
-        if (session.hold_release >= 0) {
-            const char byte = 'r';
-            const ssize_t written = write(session.hold_release, &byte, 1);
-            ASSERT_TRUE(written == 1 || errno == EPIPE) << std::strerror(errno);
-        }
+        ASSERT_TRUE(release_hold(session));
     }
 
     // After a stop: the shell takes the foreground back, the settings are the shell's (for
