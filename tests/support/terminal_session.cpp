@@ -41,6 +41,11 @@ struct Report {
 };
 constexpr int STARTED = -1;
 
+// Where util-linux keeps the command that starts a program in namespaces of its own, and the
+// shell that runs the program as a job there.
+constexpr const char* UNSHARE = "/usr/bin/unshare";
+constexpr const char* BASH = "/bin/bash";
+
 // A forked child that cannot set itself up ends at once with a status of its own, which the
 // test's report of the program's end or of the shell's start then shows: 127 the program not
 // run, 126 no terminal, 125 no fork of the job, 124 no output file, 123 no signal mask, 122 no
@@ -120,7 +125,16 @@ void keep_only(std::initializer_list<int> own) {
     if (!sanitizer.empty()) {
         setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
     }
-    execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
+    if (launch.pid_namespace) {
+        // bash, the namespace's first process, runs the program as a job of its own, in a
+        // group of its own there, in the foreground, and outlives it while it is a job, stopped
+        // or going on: the namespace ends with its first process.
+        execl(UNSHARE, UNSHARE, "--pid", "--fork", BASH, "-c",
+              "set -m; \"$0\"; s=$?; while [ -n \"$(jobs -p)\" ]; do sleep 0.05; done; exit $s",
+              ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
+    } else {
+        execl(ESTRAVOLINE_PROGRAM, ESTRAVOLINE_PROGRAM, static_cast<char*>(nullptr));
+    }
     fail_setup(127);
 }
 
@@ -575,6 +589,27 @@ AssertionResult start_at_terminal(Session& session, const Launch& launch) {
         return AssertionFailure() << "the stand-in shell did not start the program";
     }
     session.pid = started.value;
+    if (launch.pid_namespace) {
+        // The program is the grandchild of unshare, once bash has started it.
+        pid_t program = session.pid;
+        if (!within_patience([&] {
+                program = session.pid;
+                for (int generation = 0; generation < 2 && program > 0; ++generation) {
+                    std::string children = "/proc/";
+                    children += std::to_string(program) + "/task/";
+                    children += std::to_string(program) + "/children";
+                    std::ifstream listed(children);
+                    program = listed >> program ? program : 0;
+                }
+                char exe[4096] = {};
+                const std::string link = "/proc/" + std::to_string(program) + "/exe";
+                return program > 0 && readlink(link.c_str(), exe, sizeof exe - 1) > 0 &&
+                       std::string_view(exe) == ESTRAVOLINE_PROGRAM;
+            })) {
+            return AssertionFailure() << "unshare and bash started no program";
+        }
+        session.pid = program;
+    }
     if (launch.parent_leaves) {
         close(leave[0]);
         close(program_pid[1]);
@@ -880,6 +915,22 @@ AssertionResult wait_until_idle(pid_t pid) {
     return AssertionSuccess();
 }
 
+AssertionResult wait_until_stopped(pid_t pid) {
+    const auto since = std::chrono::steady_clock::now();
+    char state = 0;
+    within_patience([&] {
+        state = process_state(pid);
+        return state == 0 || state == 'Z' || state == 'T' ||
+               (state == 'S' && in_a_wait(pid) &&
+                std::chrono::steady_clock::now() - since >= SETTLED);
+    });
+    if (state == 'T') {
+        return AssertionSuccess();
+    }
+    return AssertionFailure() << "the program did not stop; its state: "
+                              << (state == 0 ? '-' : state);
+}
+
 AssertionResult wait_until_delivered(pid_t pid, int signal) {
     const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
     if (!within_patience([&] {
@@ -921,6 +972,13 @@ AssertionResult limit_file_size(pid_t pid, rlim_t bytes) {
 
 void end_session(Session& session) {
     if (session.pid > 0 && session.status == -1) {
+        // The whole job where it has a group of its own: unshare, stopped, would keep the
+        // shell waiting for it.
+        const pid_t group = getpgid(session.pid);
+        if (group > 0 && group != getpgrp()) {
+            kill(-group, SIGKILL);
+            kill(-group, SIGCONT);
+        }
         kill(session.pid, SIGKILL);
         kill(session.pid, SIGCONT);
         if (session.shell < 0 || session.orphaned) {

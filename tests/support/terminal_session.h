@@ -57,6 +57,8 @@ struct Launch {
     const char* output_file = nullptr; // standard output this file, standard error a pipe
     bool parent_leaves = false;        // started by a subshell of the shell's, which leaves when
                                        // the test says (leave_parent): its group is orphaned
+    bool pid_namespace = false;        // in a pid namespace of its own (unshare --pid --fork), as a
+                                       // job of bash there, in a group of its own inside it
     int input = -1; // with start_with_pipes: standard input this descriptor (a file, a socket)
                     // instead of a pipe; the test keeps its own and closes it
 };
@@ -156,6 +158,11 @@ testing::AssertionResult wait_until_taken(const Session& session);
 // write, sigsuspend), or has ended: a signal sent then meets it in that wait. A stopped one fails
 // at once.
 testing::AssertionResult wait_until_idle(pid_t pid);
+
+// Waits until the process pid is stopped, for a process whose stops no shell of the test's
+// reports (one started by another shell). Fails at once where it has ended, or has waited
+// SETTLED in a wait for the outside instead.
+testing::AssertionResult wait_until_stopped(pid_t pid);
 
 // Waits until signal, sent to the process pid, is no longer pending: a handler has taken it.
 testing::AssertionResult wait_until_delivered(pid_t pid, int signal);

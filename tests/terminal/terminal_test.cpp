@@ -27,6 +27,7 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -754,6 +755,48 @@ TEST_F(Terminal, SigttinAndSigttouIgnoredFromTheStart) {
         ASSERT_TRUE(shell_command(session, "fg"));
         ASSERT_NO_FATAL_FAILURE(asked_anew_then_answer(MAINTENANCE));
     }
+}
+
+// The program in a pid namespace of its own (unshare --pid --fork), a job of a shell there with
+// SIGTTOU ignored, whose group loses the foreground to one outside the namespace, which the
+// system shows it as group 0. After SIGSTOP and SIGCONT, a line typed for the other group stops
+// it at its read, and so does every SIGCONT after that, with the line left unread, the
+// terminal as that group has it, and no spin.
+TEST_F(Terminal, AReadInAPidNamespaceStopsAgainInTheBackground) {
+    // Making a pid namespace needs CAP_SYS_ADMIN.
+    const pid_t probe = fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        (void)dup2(quiet, STDERR_FILENO);
+        execl("/usr/bin/unshare", "unshare", "--pid", "--fork", "/bin/true",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int probed = 0;
+    ASSERT_EQ(waitpid(probe, &probed, 0), probe);
+    if (!WIFEXITED(probed) || WEXITSTATUS(probed) != 0) {
+        GTEST_SKIP() << "unshare cannot make a pid namespace here";
+    }
+    ASSERT_NO_FATAL_FAILURE(open(Launch{.ignored = {SIGTTOU}, .pid_namespace = true}));
+    ASSERT_NO_FATAL_FAILURE(reach(MAINTENANCE));
+    termios hidden{};
+    ASSERT_TRUE(read_settings(session, hidden));
+    ASSERT_TRUE(shell_command(session, "take"));
+    ASSERT_EQ(kill(session.pid, SIGSTOP), 0);
+    ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+    const std::string line = "echo for the shell\n";
+    ASSERT_TRUE(type(session, line));
+    ASSERT_TRUE(wait_until_stopped(session.pid)) << "at its read";
+    // Continued in the background once more, it stops at its read again.
+    ASSERT_EQ(kill(session.pid, SIGCONT), 0);
+    const long ticks = processor_ticks(session.pid);
+    std::this_thread::sleep_for(STILL_WAITING); // long enough for a spin to show
+    EXPECT_LE(processor_ticks(session.pid) - ticks, 5) << "the program spins";
+    ASSERT_TRUE(wait_until_stopped(session.pid)) << "at its read, once more";
+    EXPECT_TRUE(unread_is(session, line)) << "the job took the other group's line";
+    EXPECT_TRUE(settings_are(session, hidden))
+        << "the job changed the terminal from the background";
 }
 
 // SIGCONT ignored (trap '' CONT) or blocked from the start: a continue does what it does all
