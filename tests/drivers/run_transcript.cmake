@@ -11,8 +11,9 @@
 #   ACTUAL    a path to keep the expansion and what the program wrote at, with .in, .expected
 #             and .out after it
 #   WINDOWS_OUTPUT  when true, the output is the Windows build's: every line end must be CR
-#             LF, and what follows the expected output nothing or what "pause" writes; the
-#             line ends are then turned into LF and the pause dropped before comparing
+#             LF, and what follows the expected output nothing or what "pause" writes in the
+#             language that the tests set for Wine; the line ends are then turned into LF and
+#             the pause dropped before comparing
 include(${CMAKE_CURRENT_LIST_DIR}/../Transcripts.cmake)
 set(INPUT ${ACTUAL}.in)
 set(EXPECTED ${ACTUAL}.expected)
@@ -65,7 +66,7 @@ if(WINDOWS_OUTPUT)
     if(head STREQUAL expected_text)
         string(SUBSTRING "${text}" ${expected_size} -1 after)
         if(NOT after STREQUAL "" AND
-           NOT after MATCHES "^(Press any key to continue|Premere un tasto per continuare)")
+           NOT after MATCHES "^Press any key to continue")
             message(FATAL_ERROR "${SOURCE}: after the expected output comes no pause but: ${after}")
         endif()
         set(text "${head}")
