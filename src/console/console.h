@@ -118,10 +118,13 @@ inline IntRead read_int() {
 IntRead read_secret_int(std::string_view prompt);
 
 // Skips white space, then takes the bytes up to the next white space, which stays unread.
-// Stores at most capacity - 1 bytes and a terminating zero in word; the rest of a longer word
-// is consumed and dropped, and a UTF-8 character is never cut in half. Gives ended, with an
-// empty word, when input ends before the word starts. capacity must be at least 1.
-ReadStatus read_word(char* word, std::size_t capacity);
+// Stores the word's first characters, at most characters of them and at most capacity - 1
+// bytes, and a terminating zero in word; the rest of a longer word is consumed and dropped,
+// and a character is never cut in half. A UTF-8 character (its lead byte and the continuation
+// bytes after it that it takes) counts as one, and so does any other byte, a stray
+// continuation byte or one that begins no UTF-8. Gives ended, with an empty word, when input
+// ends before the word starts. capacity must be at least 1.
+ReadStatus read_word(char* word, std::size_t capacity, std::size_t characters);
 
 // Takes the very next byte, white space included, skipping nothing; a carriage return
 // directly followed by a line feed is taken together with it, as one line feed. A carriage

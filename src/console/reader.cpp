@@ -148,20 +148,6 @@ int utf8_length(int lead) {
     return lead >= 0xC0 ? 2 : 1;
 }
 
-// Length of word[0..kept) once a UTF-8 character that the cut at its end falls inside is
-// dropped whole. The character's first byte is the last byte before the continuation bytes at
-// the end, at most three back (a character has at most four bytes); a character that ends
-// before the cut stays, and bytes that do not form UTF-8 are left as they are.
-int without_cut_character(const char* word, int kept) {
-    for (int lead = kept - 1; lead >= 0 && lead >= kept - 3; --lead) {
-        const int byte = static_cast<unsigned char>(word[lead]);
-        if (!is_utf8_continuation(byte)) {
-            return utf8_length(byte) > kept - lead ? lead : kept;
-        }
-    }
-    return kept;
-}
-
 } // namespace
 
 // read_int for whatever its common case leaves: a number that runs to the end of the buffered
@@ -230,40 +216,46 @@ IntRead read_secret_int(std::string_view prompt) {
     return answer;
 }
 
-ReadStatus read_word(char* word, std::size_t capacity) {
+ReadStatus read_word(char* word, std::size_t capacity, std::size_t characters) {
     word[0] = '\0';
     int c = skip_space();
     if (c < 0) {
         read_ended = true;
         return ReadStatus::ended;
     }
-    const int room = static_cast<int>(capacity) - 1;
+    const std::size_t room = capacity - 1;
     // The common case: the whole word is in the buffer, ended by white space before its end,
-    // and it fits. It is copied in one go; the zero after the input stops the sweep.
+    // and it has no more bytes than it may have characters, or bytes. It is copied in one go;
+    // the zero after the input stops the sweep.
     const char* const start = unread.next;
     const char* end = start;
     while (!is_space(static_cast<unsigned char>(*end)) && *end != '\0') {
         ++end;
     }
     const auto length = static_cast<std::size_t>(end - start);
-    if (end < unread.end && *end != '\0' && length <= static_cast<std::size_t>(room)) {
+    if (end < unread.end && *end != '\0' && length <= characters && length <= room) {
         std::memcpy(word, start, length);
         word[length] = '\0';
         unread.next = end;
         return ReadStatus::ok;
     }
-    int kept = 0;
+    std::size_t kept = 0;
+    std::size_t counted = 0; // characters begun so far
+    int continuations = 0;   // the continuation bytes that the last character still takes
     bool cut = false;
     while (c >= 0 && !is_space(c)) {
-        // Once the word is cut nothing more is kept, also when dropping a cut character has
-        // made room again.
-        if (!cut && kept < room) {
+        if (continuations > 0 && is_utf8_continuation(c)) {
+            --continuations;
+        } else {
+            // A character begins: it is kept where it is one that may be, and fits whole.
+            const int length_of_it = utf8_length(c);
+            continuations = length_of_it - 1;
+            cut = cut || counted == characters ||
+                  kept + static_cast<std::size_t>(length_of_it) > room;
+            ++counted;
+        }
+        if (!cut) {
             word[kept++] = static_cast<char>(c);
-        } else if (!cut) {
-            cut = true;
-            if (is_utf8_continuation(c)) {
-                kept = without_cut_character(word, kept);
-            }
         }
         ++unread.next;
         c = peek_byte();

@@ -137,7 +137,8 @@ bool take_lines() {
 void compose_room_list() {
     room_list.line_count = 0;
     print<LIST_TITLE, ROOM_PROMPT>();
-    if (read_word(room_list.room_name, sizeof room_list.room_name) == ReadStatus::ended) {
+    if (read_word(room_list.room_name, sizeof room_list.room_name, ROOM_NAME_MAX) ==
+        ReadStatus::ended) {
         return;
     }
     show_catalogue();

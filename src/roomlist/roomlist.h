@@ -4,10 +4,10 @@
 #include <cstdint>
 
 constexpr int MAX_LIST_LINES = 10; // line slots in a list
-constexpr int ROOM_NAME_MAX = 14;  // most characters (bytes) in a room name
+constexpr int ROOM_NAME_MAX = 14;  // most characters in a room name (read_word counts them)
 
 struct RoomList {
-    char room_name[ROOM_NAME_MAX + 1];
+    char room_name[ROOM_NAME_MAX * 4 + 1]; // a UTF-8 character takes at most four bytes
     std::int32_t line_codes[MAX_LIST_LINES];
     std::int32_t line_quantities[MAX_LIST_LINES]; // goes with the slot of the same number
     std::int32_t line_count; // lines fill slots 0 to line_count - 1, in the order accepted

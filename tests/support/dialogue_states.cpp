@@ -60,9 +60,10 @@ std::vector<NamedInput> probes(std::int32_t password) {
         {"quantities that leave the stock out of range",
          "1\nB\n30006 -2147483648\n10009 -2147483647\n10009 2147483647\n0\n\n"},
         {"a whole stock taken, then one more", "1\nB\n30006 1\n30006 1\n0\n\n"},
-        {"room names as long as can be", "1\n" + std::string(ROOM_NAME_MAX, 'n') + "\n0\n\n1\n" +
-                                             std::string(ROOM_NAME_MAX - 2, 'n') +
-                                             "\xC3\xA0\n0\n\n"},
+        {"room names as long as can be: in letters, with a two-byte last one, in emoji",
+         "1\n" + std::string(ROOM_NAME_MAX, 'n') + "\n0\n\n1\n" +
+             std::string(ROOM_NAME_MAX - 1, 'n') + "\xC3\xA0\n0\n\n1\n" +
+             lines_of("\xF0\x9F\x98\x80", ROOM_NAME_MAX + 1) + "\n0\n\n"},
         {"a report of the widest figures",
          "1\nB\n40009 -2147483000\n40010 -2147483000\n20003 -2147483000\n0\n\n"},
         {"a line past a full list", "1\nB\n" + lines_of("40010 0\n", MAX_LIST_LINES + 1) + "0\n\n"},

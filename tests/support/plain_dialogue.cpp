@@ -11,7 +11,7 @@
 
 namespace {
 
-// The list's slots and a room name's bytes, the program's limits.
+// The list's slots and a room name's characters, the program's limits.
 constexpr int LIST_SLOTS = MAX_LIST_LINES;
 constexpr std::size_t NAME_MOST = ROOM_NAME_MAX;
 const std::string RULE(79, '-');
@@ -114,8 +114,9 @@ bool is_continuation(int c) {
     return (c & 0xC0) == 0x80;
 }
 
-// A word up to the next white space; a longer one than a room name holds is cut at NAME_MOST
-// bytes, less the character that the cut would split. Gives ended at the end of the input.
+// A word up to the next white space; a longer one than a room name holds keeps its first
+// NAME_MOST characters: a UTF-8 character (its lead byte and the continuation bytes after it
+// that it takes) counts as one, and so does any other byte. Gives ended at the end of the input.
 Got read_word(Input& in, std::string& word) {
     word.clear();
     while (is_space(in.peek())) {
@@ -125,25 +126,20 @@ Got read_word(Input& in, std::string& word) {
         in.ended = true;
         return Got::ended;
     }
+    std::size_t characters = 0;
+    std::size_t owed = 0; // continuation bytes that the last character still takes
     while (in.peek() >= 0 && !is_space(in.peek())) {
-        word += static_cast<char>(in.peek());
+        const int c = in.peek();
         ++in.next;
-    }
-    if (word.size() > NAME_MOST) {
-        std::size_t kept = NAME_MOST;
-        if (is_continuation(static_cast<unsigned char>(word[kept]))) {
-            // The cut falls inside a character: its first byte is at most three back.
-            for (std::size_t lead = kept; lead-- > 0 && lead + 3 >= kept;) {
-                const int byte = static_cast<unsigned char>(word[lead]);
-                if (!is_continuation(byte)) {
-                    if (utf8_length(byte) > kept - lead) {
-                        kept = lead;
-                    }
-                    break;
-                }
-            }
+        if (owed > 0 && is_continuation(c)) {
+            --owed;
+        } else {
+            owed = utf8_length(c) - 1;
+            ++characters;
         }
-        word.resize(kept);
+        if (characters <= NAME_MOST) {
+            word += static_cast<char>(c);
+        }
     }
     return Got::ok;
 }

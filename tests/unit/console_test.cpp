@@ -114,8 +114,17 @@ TEST(ReadInt, TheEndIsRememberedOnlyOnceAReadMeetsIt) {
     EXPECT_TRUE(input_has_ended());
 }
 
-// The room name's limit in bytes, which the word tables are written for.
+// The room name's limit in characters, which the word tables are written for.
 constexpr std::size_t ROOM = 14;
+
+// text, count times over.
+std::string times(const std::string& text, int count) {
+    std::string all;
+    for (int n = 0; n < count; ++n) {
+        all += text;
+    }
+    return all;
+}
 
 struct WordCase {
     const char* note;
@@ -130,43 +139,46 @@ const std::vector<WordCase> WORD_CASES = {
     {"two words", "  sala riunioni\n", ReadStatus::ok, "sala", ' '},
     {"word at end of input", "bagno", ReadStatus::ok, "bagno", -1},
     {"exactly fourteen", "abcdefghijklmn\n", ReadStatus::ok, "abcdefghijklmn", '\n'},
-    // a longer word keeps 14 bytes and the rest of it is dropped, not left for the next read
+    // a longer word keeps 14 characters and the rest of it is dropped, not left for the next
+    // read
     {"too long", "abcdefghijklmnopqrstuvwxyz 9", ReadStatus::ok, "abcdefghijklmn", ' '},
-    // a two-byte character across the limit is dropped whole
-    {"cut a-grave", "abcdefghijklm\xc3\xa0 ", ReadStatus::ok, "abcdefghijklm", ' '},
-    // a three-byte character across the limit is dropped whole
-    {"cut euro sign", "abcdefghijkl\xe2\x82\xac\n", ReadStatus::ok, "abcdefghijkl", '\n'},
-    // characters that end exactly at the limit stay
-    {"whole a-grave at limit", "camera\xc3\xa0\xc3\xa0\xc3\xa0\xc3\xa0\xc3\xa0\n", ReadStatus::ok,
-     "camera\xc3\xa0\xc3\xa0\xc3\xa0\xc3\xa0", '\n'},
-    // single-byte text that is not UTF-8 is cut at 14 bytes
+    // a character of two, three or four bytes counts as one: 14 characters stay whole
+    {"a-grave as the 14th", "abcdefghijklm\xc3\xa0 ", ReadStatus::ok, "abcdefghijklm\xc3\xa0", ' '},
+    {"euro sign as the 14th", "abcdefghijklm\xe2\x82\xac\n", ReadStatus::ok,
+     "abcdefghijklm\xe2\x82\xac", '\n'},
+    {"emoji as the 14th", "abcdefghijklm\xf0\x9f\x98\x80\n", ReadStatus::ok,
+     "abcdefghijklm\xf0\x9f\x98\x80", '\n'},
+    // sixteen e-graves keep fourteen, and a 15th character of any length is dropped whole
+    {"sixteen e-graves", times("\xc3\xa8", 16) + " ", ReadStatus::ok, times("\xc3\xa8", 14), ' '},
+    {"euro sign as the 15th", "abcdefghijklmn\xe2\x82\xac ", ReadStatus::ok, "abcdefghijklmn", ' '},
+    // a UTF-8 lead byte that begins the 15th character: Latin-1 text is cut at 14 bytes
     {"latin-1", "abcdefghijklmn\xe8\xe8\n", ReadStatus::ok, "abcdefghijklmn", '\n'},
-    // a continuation byte with no lead before it is not a character to drop
+    // a continuation byte with no lead before it counts as a character of its own
     {"stray continuation", "abcdefghijklm\x80\x80\x80 ", ReadStatus::ok, "abcdefghijklm\x80", ' '},
-    // a whole character just before the limit stays when a stray continuation byte follows
     {"whole u-grave then stray continuation", "abcdefghijkl\xc3\xb9\x80\x80 ", ReadStatus::ok,
-     "abcdefghijkl\xc3\xb9", ' '},
-    // a lead byte with no continuation after it stays, the cut being after it
+     "abcdefghijkl\xc3\xb9\x80", ' '},
+    // a lead byte with no continuation after it is one character
     {"lone lead byte", "abcdefghijklm\xc3zz ", ReadStatus::ok, "abcdefghijklm\xc3", ' '},
-    // nothing but continuation bytes: no lead to go back to
+    // a lead byte with fewer continuation bytes than it takes, then a letter: two characters
+    {"short sequence", "abcdefghijkl\xe2\x82zz ", ReadStatus::ok, "abcdefghijkl\xe2\x82z", ' '},
+    // nothing but continuation bytes: each one a character
     {"only continuation bytes", std::string(20, '\x80') + "\n", ReadStatus::ok,
      std::string(14, '\x80'), '\n'},
-    // a three-byte character that ends exactly at the limit stays
-    {"euro sign ending at the limit", "abcdefghijk\xe2\x82\xaczz ", ReadStatus::ok,
-     "abcdefghijk\xe2\x82\xac", ' '},
-    // the lowest three-byte lead, 0xE0, with the cut inside its character
-    {"cut E0 character", "abcdefghijkl\xe0\xa4\x85 ", ReadStatus::ok, "abcdefghijkl", ' '},
-    // malformed at the cut: a stray continuation byte after a whole three-byte character, and
-    // after an ASCII byte, cuts nothing before it
+    // a three-byte character among the 14, then two letters
+    {"euro sign then letters", "abcdefghijk\xe2\x82\xaczz ", ReadStatus::ok,
+     "abcdefghijk\xe2\x82\xaczz", ' '},
+    // the lowest three-byte lead, 0xE0
+    {"E0 character as the 13th", "abcdefghijkl\xe0\xa4\x85 ", ReadStatus::ok,
+     "abcdefghijkl\xe0\xa4\x85", ' '},
+    // a stray continuation byte after a whole three-byte character is a character of its own
     {"stray continuation after euro sign", "abcdefghijk\xe2\x82\xac\x80zz ", ReadStatus::ok,
-     "abcdefghijk\xe2\x82\xac", ' '},
+     "abcdefghijk\xe2\x82\xac\x80z", ' '},
     {"stray continuation after ASCII", "abcdefghijklmn\x80 ", ReadStatus::ok, "abcdefghijklmn",
      ' '},
-    // more continuation bytes in a row than any character has: no lead within reach
     {"five continuation bytes at the cut", "abcdefghij\x80\x80\x80\x80\x80 ", ReadStatus::ok,
      "abcdefghij\x80\x80\x80\x80", ' '},
     // a byte that begins no UTF-8 character (C0 and C1 would be overlong, F5 to FF lie past
-    // U+10FFFF) is one byte of its own: as the 14th it stays, and the cut drops what follows
+    // U+10FFFF) is a character of its own: as the 14th it stays, and the cut drops what follows
     {"C0 as the 14th byte", "abcdefghijklm\xc0\x80 ", ReadStatus::ok, "abcdefghijklm\xc0", ' '},
     {"C1 as the 14th byte", "abcdefghijklm\xc1\x80 ", ReadStatus::ok, "abcdefghijklm\xc1", ' '},
     {"F5 as the 14th byte", "abcdefghijklm\xf5\x80 ", ReadStatus::ok, "abcdefghijklm\xf5", ' '},
@@ -182,8 +194,8 @@ TEST(ReadWord, ReadsAndCutsAsTheTableSays) {
         for (const WordCase& c : WORD_CASES) {
             SCOPED_TRACE(std::string(c.note) + ", chunk " + std::to_string(chunk));
             start_run(c.input, chunk);
-            char word[ROOM + 1] = "untouched";
-            EXPECT_EQ(read_word(word, sizeof word), c.status);
+            char word[ROOM * 4 + 1] = "untouched";
+            EXPECT_EQ(read_word(word, sizeof word, ROOM), c.status);
             // the word and its terminating zero, NUL bytes inside it included
             EXPECT_EQ(std::string(word, c.word.size() + 1), c.word + '\0');
             expect_next_byte(c.next);
@@ -214,8 +226,8 @@ TEST(ReadWord, KeepsACharacterThatFitsAndDropsOneThatCrossesTheLimit) {
                     fits ? std::string(start, 'a') + character +
                                std::string(ROOM - start - character.size(), 'z')
                          : std::string(start, 'a');
-                char word[ROOM + 1];
-                EXPECT_EQ(read_word(word, sizeof word), ReadStatus::ok);
+                char word[ROOM + 1]; // ROOM bytes, which bind before the characters do
+                EXPECT_EQ(read_word(word, sizeof word, sizeof word), ReadStatus::ok);
                 EXPECT_EQ(std::string(word), expected);
                 expect_next_byte(' ');
             }
