@@ -1,10 +1,13 @@
 // Console services on Windows: the C runtime's descriptors, and "pause".
 #include "console/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
+#include <iterator>
 #include <windows.h>
 
 namespace {
@@ -21,8 +24,95 @@ int system_error(DWORD fallback) {
     return static_cast<int>(errno == EBADF ? ERROR_INVALID_HANDLE : fallback);
 }
 
+// At a console, text goes in and out as UTF-16, the console's own form, whatever its code page;
+// inside it is UTF-8, as on every platform. Pipes and files stay bytes.
+bool is_console(HANDLE handle) {
+    DWORD mode = 0;
+    return ::GetConsoleMode(handle, &mode) != 0;
+}
+
+// What a console write or read carries to the next: the first bytes of a UTF-8 character
+// that a write ended inside, and a high surrogate that a read ended on.
+struct ConsoleCarry {
+    char partial[4];
+    std::size_t partial_size;
+    wchar_t high;
+    bool ended; // a Ctrl+Z has ended the typed input
+};
+
+ConsoleCarry output_carry[3];
+ConsoleCarry input_carry;
+
+// How many bytes the UTF-8 character that lead begins has; 1 for any other byte.
+std::size_t utf8_length(unsigned char lead) {
+    return lead >= 0xF0 && lead <= 0xF4  ? 4
+           : lead >= 0xE0                ? 3
+           : lead >= 0xC2 && lead < 0xE0 ? 2
+                                         : 1;
+}
+
+// Writes UTF-8 to the console as UTF-16, each line feed as CR LF. The bytes of a character
+// that a piece ends inside wait in carry for the rest, which the next piece or the next write
+// brings. Returns 0, or the system error code of a write that failed.
+int write_console(HANDLE console, ConsoleCarry& carry, const char* data, std::size_t size) {
+    do {
+        char bytes[2048];
+        std::size_t count = carry.partial_size;
+        std::memcpy(bytes, carry.partial, count);
+        const std::size_t taken = std::min(size, sizeof bytes - count);
+        std::memcpy(bytes + count, data, taken);
+        count += taken;
+        data += taken;
+        size -= taken;
+        // Where the piece ends inside a character, the character waits.
+        std::size_t whole = count;
+        for (std::size_t back = 1; back <= 3 && back <= count; ++back) {
+            const auto byte = static_cast<unsigned char>(bytes[count - back]);
+            if ((byte & 0xC0) != 0x80) {
+                whole = utf8_length(byte) > back ? count - back : count;
+                break;
+            }
+        }
+        carry.partial_size = count - whole;
+        std::memcpy(carry.partial, bytes + whole, carry.partial_size);
+        // At most a unit a byte, a line feed two.
+        wchar_t units[2 * sizeof bytes];
+        std::size_t made = 0;
+        for (std::size_t at = 0; at < whole;) {
+            const std::size_t start = at;
+            while (at < whole && bytes[at] != '\n') {
+                ++at;
+            }
+            if (at > start) {
+                made += static_cast<std::size_t>(
+                    ::MultiByteToWideChar(CP_UTF8, 0, bytes + start, static_cast<int>(at - start),
+                                          units + made, static_cast<int>(std::size(units) - made)));
+            }
+            if (at < whole) {
+                units[made++] = L'\r';
+                units[made++] = L'\n';
+                ++at;
+            }
+        }
+        for (std::size_t done = 0; done < made;) {
+            DWORD written = 0;
+            if (::WriteConsoleW(console, units + done, static_cast<DWORD>(made - done), &written,
+                                nullptr) == 0 ||
+                written == 0) {
+                return static_cast<int>(::GetLastError());
+            }
+            done += written;
+        }
+    } while (size > 0);
+    return 0;
+}
+
 // Returns 0, or the system error code of a write that failed.
 int write_all(int fd, const char* data, std::size_t size) {
+    HANDLE handle = ::GetStdHandle(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (is_console(handle)) {
+        return write_console(handle, output_carry[fd], data, size);
+    }
     while (size > 0) {
         const unsigned chunk = static_cast<unsigned>(size < MAX_CHUNK ? size : MAX_CHUNK);
         _doserrno = 0;
@@ -65,10 +155,58 @@ void choose_input_mode() {
     }
 }
 
-// One _read of standard input, of at most MAX_CHUNK bytes.
+// What the console gave to be read next: the UTF-8 of a line read as UTF-16. A line that
+// begins with Ctrl+Z (Ctrl+Z and Enter) ends the input, as the C runtime's text mode has it.
+InputRead read_console(HANDLE console, char* buffer, std::size_t capacity) {
+    if (input_carry.ended) {
+        return InputRead{0, 0};
+    }
+    wchar_t units[4096];
+    // Every unit gives at most three bytes of UTF-8, a pair four.
+    const auto most =
+        static_cast<DWORD>(std::min<std::size_t>(std::size(units) - 1, (capacity - 4) / 3));
+    for (;;) {
+        std::size_t count = 0;
+        if (input_carry.high != 0) {
+            units[count++] = input_carry.high;
+            input_carry.high = 0;
+        }
+        DWORD got = 0;
+        if (::ReadConsoleW(console, units + count, most - static_cast<DWORD>(count), &got,
+                           nullptr) == 0) {
+            return InputRead{0, static_cast<int>(::GetLastError())};
+        }
+        count += got;
+        if (count == 0) {
+            return InputRead{0, 0};
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            if (units[at] == 0x1A && (at == 0 || units[at - 1] == L'\n')) {
+                input_carry.ended = true;
+                count = at;
+                break;
+            }
+        }
+        if (count > 0 && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
+            !input_carry.ended) {
+            input_carry.high = units[--count]; // its low surrogate comes with the next read
+        }
+        const int size = ::WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(count), buffer,
+                                               static_cast<int>(capacity), nullptr, nullptr);
+        if (size > 0 || input_carry.ended) {
+            return InputRead{static_cast<std::size_t>(size > 0 ? size : 0), 0};
+        }
+    }
+}
+
+// One _read of standard input, of at most MAX_CHUNK bytes; at a console, read_console.
 InputRead read_once(char* buffer, std::size_t capacity) {
     if (!input_mode_chosen) {
         choose_input_mode();
+    }
+    HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    if (is_console(input)) {
+        return read_console(input, buffer, capacity);
     }
     const unsigned chunk = static_cast<unsigned>(capacity < MAX_CHUNK ? capacity : MAX_CHUNK);
     _doserrno = 0;
