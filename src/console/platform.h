@@ -14,8 +14,9 @@ struct InputRead {
 };
 
 // The reason for error, a code that a read or a write here gave, in the system's own words
-// and language, with no line break: strerror, or on Windows FormatMessage. text has capacity
-// bytes for it where the platform needs them; an unknown code gives a reason all the same.
+// and language, as UTF-8 with no line break: strerror, or on Windows FormatMessageW. text has
+// capacity bytes for it where the platform needs them; a reason that does not fit there, and
+// an unknown code, give a reason all the same.
 std::string_view platform_error_reason(int error, char* text, std::size_t capacity);
 
 // Reads at most capacity bytes of standard input into buffer, waiting until at least one is

@@ -220,19 +220,25 @@ InputRead read_once(char* buffer, std::size_t capacity) {
 } // namespace
 
 std::string_view platform_error_reason(int error, char* text, std::size_t capacity) {
-    DWORD size =
-        ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                         static_cast<DWORD>(error), 0, text, static_cast<DWORD>(capacity), nullptr);
-    if (size == 0) {
-        return "errore di sistema sconosciuto";
-    }
+    // The system's text in UTF-16, its own form, then as the UTF-8 that the program writes.
+    wchar_t reason[1024];
+    DWORD units = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, static_cast<DWORD>(error), 0, reason,
+                                   static_cast<DWORD>(std::size(reason)), nullptr);
     // The system's text ends with a full stop and a line break, which the one-line message
     // does not want.
-    while (size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n' || text[size - 1] == '.' ||
-                        text[size - 1] == ' ')) {
-        --size;
+    while (units > 0 && (reason[units - 1] == L'\r' || reason[units - 1] == L'\n' ||
+                         reason[units - 1] == L'.' || reason[units - 1] == L' ')) {
+        --units;
     }
-    return std::string_view(text, size);
+    const int size = units == 0
+                         ? 0
+                         : ::WideCharToMultiByte(CP_UTF8, 0, reason, static_cast<int>(units), text,
+                                                 static_cast<int>(capacity), nullptr, nullptr);
+    if (size <= 0) {
+        return "errore di sistema sconosciuto";
+    }
+    return std::string_view(text, static_cast<std::size_t>(size));
 }
 
 // At a console, text mode turns CR LF into LF, so a typed line reaches the reader ending in one

@@ -157,8 +157,10 @@ void write_error(std::string_view text) {
 void write_failure(std::string_view what, int error) {
     // One line, written at once, so that it is not mixed with another program's messages.
     constexpr std::string_view PROGRAM = "estravoline: ";
-    char line[256];
-    char reason_text[128];
+    // Room for any system's reason: a line of a few hundred characters, each of up to four
+    // bytes of UTF-8.
+    char reason_text[4096];
+    char line[sizeof reason_text + 256];
     const std::string_view reason = platform_error_reason(error, reason_text, sizeof reason_text);
     std::size_t size = 0;
     for (const std::string_view part : {PROGRAM, what, std::string_view(": "), reason}) {

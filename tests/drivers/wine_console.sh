@@ -2,7 +2,7 @@
 # The Windows build at a console, as a Windows user types at it: Wine's console in a terminal
 # that tmux provides, typed at with send-keys and read with capture-pane. A room name with
 # accents, typed and from a UTF-8 answers file, shows as written; the password does not show;
-# "pause" waits for a key.
+# "pause" waits for a key; a read error's reason shows on the console.
 #   wine_console.sh WINE PROGRAM WORK
 # WINEPREFIX and WINEDEBUG come from the environment. Exits 0 when every check holds, 1 after
 # telling each that does not, 77 where tmux is missing.
@@ -80,6 +80,13 @@ start "$work/answers.txt"
 check "a name with an accent from a file, as written" wait_for "Hai inserito la stanza: --> caffè"
 tmux_ send-keys -t "$session" x
 check "the end" wait_for "ENDED 0"
+
+# Standard input that cannot be read (a folder): the reason, in the system's words, on the
+# console through standard error.
+start "$work"
+check "the read error shown at the console" wait_for "impossibile leggere l'ingresso standard: "
+tmux_ send-keys -t "$session" x
+check "status 1" wait_for "ENDED 1"
 
 tmux_ kill-server 2>/dev/null
 ((failures == 0))
