@@ -1,6 +1,8 @@
 // Console services on Windows: the C runtime's descriptors, and "pause".
 #include "console/platform.h"
 
+#include "console/console_calls_win32.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include <io.h>
 #include <iterator>
 #include <windows.h>
+
+ConsoleCalls console_calls = {::GetConsoleMode, ::ReadConsoleW, ::GetLastError, ::Sleep};
 
 namespace {
 
@@ -28,8 +32,13 @@ int system_error(DWORD fallback) {
 // inside it is UTF-8, as on every platform. Pipes and files stay bytes.
 bool is_console(HANDLE handle) {
     DWORD mode = 0;
-    return ::GetConsoleMode(handle, &mode) != 0;
+    return console_calls.get_mode(handle, &mode) != 0;
 }
+
+// How long a read that Ctrl+C cut waits for the control handler, which runs on a thread of its
+// own, to end the program, before it reads again: where Ctrl+C is ignored (a parent's
+// SetConsoleCtrlHandler(NULL, TRUE)) nothing ends it.
+constexpr DWORD CTRL_C_PATIENCE_MILLISECONDS = 2000;
 
 // What a console write or read carries to the next: the first bytes of a UTF-8 character
 // that a write ended inside, and a high surrogate that a read ended on.
@@ -172,9 +181,15 @@ InputRead read_console(HANDLE console, char* buffer, std::size_t capacity) {
             input_carry.high = 0;
         }
         DWORD got = 0;
-        if (::ReadConsoleW(console, units + count, most - static_cast<DWORD>(count), &got,
-                           nullptr) == 0) {
-            return InputRead{0, static_cast<int>(::GetLastError())};
+        if (console_calls.read(console, units + count, most - static_cast<DWORD>(count), &got,
+                               nullptr) == 0) {
+            return InputRead{0, static_cast<int>(console_calls.last_error())};
+        }
+        // Ctrl+C cuts the read short with nothing read, before the control handler has run;
+        // that is no end of the input: the handler's default action ends the program.
+        if (got == 0 && count == 0 && console_calls.last_error() == ERROR_OPERATION_ABORTED) {
+            console_calls.sleep(CTRL_C_PATIENCE_MILLISECONDS);
+            continue;
         }
         count += got;
         if (count == 0) {

@@ -10,16 +10,20 @@ set -uo pipefail
 wine=$1 program=$2 work=$3
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 mkdir -p "$work"
-socket=$work/tmux.socket
+starts=0
+socket=$work/tmux.0
 failures=0
 session=console
 
 tmux_() { tmux -S "$socket" "$@"; }
 screen() { tmux_ capture-pane -t "$session" -p -S - 2>/dev/null; }
 
-# Starts the program at a console of its own, standard input the file given, if any.
+# Starts the program at a console of its own, standard input the file given, if any: a tmux
+# server of its own each time, the one before ended.
 start() {
     tmux_ kill-server 2>/dev/null
+    starts=$((starts + 1))
+    socket=$work/tmux.$starts
     local command
     printf -v command '%q %q' "$wine" "$program"
     if (($# > 0)); then
