@@ -2,7 +2,8 @@
 # The Windows build at a console, as a Windows user types at it: Wine's console in a terminal
 # that tmux provides, typed at with send-keys and read with capture-pane. A room name with
 # accents, typed and from a UTF-8 answers file, shows as written; the password does not show;
-# "pause" waits for a key; a read error's reason shows on the console.
+# "pause" waits for a key; Ctrl+C ends the program without the closing line; a read error's
+# reason shows on the console.
 #   wine_console.sh WINE PROGRAM WORK
 # WINEPREFIX and WINEDEBUG come from the environment. Exits 0 when every check holds, 1 after
 # telling each that does not, 77 where tmux is missing.
@@ -78,10 +79,18 @@ check "the pause waits for a key" not_on_screen "ENDED"
 tmux_ send-keys -t "$session" x
 check "a key ends the pause and the program" wait_for "ENDED 0"
 
+# Ctrl+C at the menu's read ends the program at once, without the closing line.
+start
+check "the menu before Ctrl+C" wait_for "esci dal sistema"
+tmux_ send-keys -t "$session" C-c
+check "Ctrl+C ends the program" wait_for "ENDED"
+check "Ctrl+C is no end of the input" not_on_screen "FINE DEL PROGRAMMA"
+
 # From a UTF-8 answers file, written to the console.
 printf '1\ncaffè\n0\n\n0\n' >"$work/answers.txt"
 start "$work/answers.txt"
-check "a name with an accent from a file, as written" wait_for "Hai inserito la stanza: --> caffè"
+check "a name with an accent from a file, as written" wait_for "stanza:--> caffè"
+check "and again in the report" wait_for "Hai inserito la stanza: --> caffè"
 tmux_ send-keys -t "$session" x
 check "the end" wait_for "ENDED 0"
 
