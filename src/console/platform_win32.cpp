@@ -40,17 +40,22 @@ bool is_console(HANDLE handle) {
 // SetConsoleCtrlHandler(NULL, TRUE)) nothing ends it.
 constexpr DWORD CTRL_C_PATIENCE_MILLISECONDS = 2000;
 
-// What a console write or read carries to the next: the first bytes of a UTF-8 character
-// that a write ended inside, and a high surrogate that a read ended on.
-struct ConsoleCarry {
+// What a console write carries to the next: the first bytes of a UTF-8 character that it
+// ended inside. One for standard output, one for standard error, by descriptor.
+struct OutputCarry {
     char partial[4];
     std::size_t partial_size;
-    wchar_t high;
-    bool ended; // a Ctrl+Z has ended the typed input
 };
 
-ConsoleCarry output_carry[3];
-ConsoleCarry input_carry;
+OutputCarry output_carry[3];
+
+// What a console read carries to the next.
+struct InputCarry {
+    wchar_t high; // a high surrogate that the read ended on, or 0
+    bool ended;   // a Ctrl+Z has ended the typed input
+};
+
+InputCarry input_carry;
 
 // How many bytes the UTF-8 character that lead begins has; 1 for any other byte.
 std::size_t utf8_length(unsigned char lead) {
@@ -63,7 +68,7 @@ std::size_t utf8_length(unsigned char lead) {
 // Writes UTF-8 to the console as UTF-16, each line feed as CR LF. The bytes of a character
 // that a piece ends inside wait in carry for the rest, which the next piece or the next write
 // brings. Returns 0, or the system error code of a write that failed.
-int write_console(HANDLE console, ConsoleCarry& carry, const char* data, std::size_t size) {
+int write_console(HANDLE console, OutputCarry& carry, const char* data, std::size_t size) {
     do {
         char bytes[2048];
         std::size_t count = carry.partial_size;

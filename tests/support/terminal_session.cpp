@@ -14,6 +14,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
@@ -340,6 +341,24 @@ bool settled(const Session& session) {
 // How long a look at the program's output waits before it asks whether more can come.
 constexpr auto GLANCE = std::chrono::milliseconds(20);
 
+// When the program was first seen settled, in a run of looks that all found it so; empty while
+// it is not.
+using SettledSince = std::optional<std::chrono::steady_clock::time_point>;
+
+// Looks once more whether the program is settled, quiet telling that nothing came from it
+// since the look before: true once it has stayed settled for SETTLED.
+bool settled_for_long(const Session& session, bool quiet, SettledSince& since) {
+    if (!quiet || !settled(session)) {
+        since.reset();
+        return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!since) {
+        since = now;
+    }
+    return now - *since >= SETTLED;
+}
+
 // Reads fd until its end of file, or until the program has ended and fd holds nothing more:
 // another process that still holds the other end cannot make the wait last.
 std::string read_to_the_end(Session& session, int fd) {
@@ -367,10 +386,8 @@ void close_fd(int& fd) {
 // output or the program has ended, or once the program has stayed settled for SETTLED.
 template <typename More, typename Found>
 const char* watch_output(Session& session, More more, Found found) {
-    const auto now = [] { return std::chrono::steady_clock::now(); };
-    const auto deadline = now() + PATIENCE;
-    auto settled_since = now();
-    bool was_settled = false;
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    SettledSince since;
     while (!found()) {
         const long got = more();
         if (got < 0) {
@@ -382,15 +399,10 @@ const char* watch_output(Session& session, More more, Found found) {
             }
             continue;
         }
-        if (got > 0 || !settled(session)) {
-            was_settled = false;
-        } else if (!was_settled) {
-            was_settled = true;
-            settled_since = now();
-        } else if (now() - settled_since >= SETTLED) {
+        if (settled_for_long(session, got == 0, since)) {
             return "the program waits for input or a signal, and all it wrote has been read";
         }
-        if (now() >= deadline) {
+        if (std::chrono::steady_clock::now() >= deadline) {
             return "the wait ran out";
         }
     }
@@ -824,20 +836,13 @@ AssertionResult wait_until_taken(const Session& session) {
 }
 
 AssertionResult wait_for_end(Session& session) {
-    const auto now = [] { return std::chrono::steady_clock::now(); };
-    const auto deadline = now() + PATIENCE;
-    auto settled_since = now();
-    bool was_settled = false;
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    SettledSince since;
     while (!has_ended(session)) {
-        if (!settled(session)) {
-            was_settled = false;
-        } else if (!was_settled) {
-            was_settled = true;
-            settled_since = now();
-        } else if (now() - settled_since >= SETTLED) {
+        if (settled_for_long(session, true, since)) {
             return AssertionFailure() << "the program did not end: it waits for input or a signal";
         }
-        if (now() >= deadline) {
+        if (std::chrono::steady_clock::now() >= deadline) {
             return AssertionFailure() << "the program did not end";
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
